@@ -14,46 +14,46 @@
 namespace velmcore {
 
 class ClassifierForm : public velmkit::TVelmShellForm {
-public:
-    explicit ClassifierForm(velmkit::TComponent* owner);
-    ~ClassifierForm() override;
-    std::string ClassName() const override;
+ public:
+  explicit ClassifierForm(velmkit::TComponent* owner);
+  ~ClassifierForm() override;
+  std::string ClassName() const override;
 
-    velmkit::TVelmContainer* CreateObject(const std::string& className) override;
-    bool Save(velmkit::TVelmContainer* container) override;
+  velmkit::TVelmContainer* CreateObject(const std::string& className) override;
+  bool Save(velmkit::TVelmContainer* container) override;
 
-    // The value of the first line of config.py that starts with `keyText`
-    // (a key followed by " = "); "" without a project, config item or file.
-    // Throws std::runtime_error naming the file when it cannot be read.
-    std::string GetConfig(const std::string& keyText) const;
-    // Replaces that line or appends one; never creates the file. Throws
-    // std::runtime_error naming the file when it cannot be read or replaced.
-    void SetConfig(const std::string& keyText, const std::string& value);
+  // The value of the first line of config.py that starts with `keyText`
+  // (a key followed by " = "); "" without a project, config item or file.
+  // Throws std::runtime_error naming the file when it cannot be read.
+  std::string GetConfig(const std::string& keyText) const;
+  // Replaces that line or appends one; never creates the file. Throws
+  // std::runtime_error naming the file when it cannot be read or replaced.
+  void SetConfig(const std::string& keyText, const std::string& value);
 
-    velmkit::TOpenDialog* OpenDialog() const { return FOpenDialog; }
+  velmkit::TOpenDialog* OpenDialog() const { return FOpenDialog; }
 
-    // Event handlers, bound by the ribbon with this form as their object.
-    void BuildRibbon(velmkit::TObject* mainForm);
-    void ConfigEditChange(velmkit::TObject* sender);
-    void CreateClassClick(velmkit::TObject* sender);
-    void RemoveClassClick(velmkit::TObject* sender);
-    void OpenClassClick(velmkit::TObject* sender);
-    void BuildAllClick(velmkit::TObject* sender);
-    void PublishAllClick(velmkit::TObject* sender);
-    void PublicLinkClick(velmkit::TObject* sender, const std::string& link, velmkit::TSysLinkType linkType);
+  // Event handlers, bound by the ribbon with this form as their object.
+  void BuildRibbon(velmkit::TObject* mainForm);
+  void ConfigEditChange(velmkit::TObject* sender);
+  void CreateClassClick(velmkit::TObject* sender);
+  void RemoveClassClick(velmkit::TObject* sender);
+  void OpenClassClick(velmkit::TObject* sender);
+  void BuildAllClick(velmkit::TObject* sender);
+  void PublishAllClick(velmkit::TObject* sender);
+  void PublicLinkClick(velmkit::TObject* sender, const std::string& link, velmkit::TSysLinkType linkType);
 
-private:
-    std::string configFilePath() const;
-    void addMenuGroup(velmkit::TActionBars& bars, velmkit::TRibbonPage& page);
-    void addOptionsGroup(velmkit::TActionBars& bars, velmkit::TRibbonPage& page);
-    void addOptionEdit(velmkit::TEdit& edit, const OptionControl& control);
-    void addPublishingEdit(velmkit::TRibbonGroup& group, int left, int width, const std::string& text);
-    velmkit::TAction* newMenuAction(MenuCommand command);
-    void openDataItemClick();
-    // Copies the files chosen in the open dialog into `folder` (ending in '/').
-    void importInto(const std::string& folder);
+ private:
+  std::string configFilePath() const;
+  void addMenuGroup(velmkit::TActionBars& bars, velmkit::TRibbonPage& page);
+  void addOptionsGroup(velmkit::TActionBars& bars, velmkit::TRibbonPage& page);
+  void addOptionEdit(velmkit::TEdit& edit, const OptionControl& control);
+  void addPublishingEdit(velmkit::TRibbonGroup& group, int left, int width, const std::string& text);
+  velmkit::TAction* newMenuAction(MenuCommand command);
+  void openDataItemClick();
+  // Copies the files chosen in the open dialog into `folder` (ending in '/').
+  void importInto(const std::string& folder);
 
-    velmkit::TOpenDialog* FOpenDialog = nullptr;
+  velmkit::TOpenDialog* FOpenDialog = nullptr;
 };
 
 // The class reference that the module registers with the host.

@@ -4,6 +4,6 @@
 #include "module_entry.h"
 
 BOOL WINAPI DllMain(HINSTANCE /*instance*/, DWORD reason, LPVOID /*reserved*/) {
-    velmcore::ModuleProc(static_cast<int>(reason));
-    return TRUE;
+  velmcore::ModuleProc(static_cast<int>(reason));
+  return TRUE;
 }

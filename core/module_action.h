@@ -8,17 +8,17 @@
 namespace velmcore {
 
 class ModuleAction : public velmkit::TAction {
-public:
-    explicit ModuleAction(velmkit::TComponent* owner);
-    std::string ClassName() const override;
+ public:
+  explicit ModuleAction(velmkit::TComponent* owner);
+  std::string ClassName() const override;
 
-    bool HandlesTarget(velmkit::TObject* target) override;
+  bool HandlesTarget(velmkit::TObject* target) override;
 
-    velmkit::TVelmContainer* CurrentClass() const { return FCurrentClass; }
-    void SetCurrentClass(velmkit::TVelmContainer* item) { FCurrentClass = item; }
+  velmkit::TVelmContainer* CurrentClass() const { return FCurrentClass; }
+  void SetCurrentClass(velmkit::TVelmContainer* item) { FCurrentClass = item; }
 
-private:
-    velmkit::TVelmContainer* FCurrentClass = nullptr;
+ private:
+  velmkit::TVelmContainer* FCurrentClass = nullptr;
 };
 
 // "Is a T...Action" of this module.

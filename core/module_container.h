@@ -7,12 +7,12 @@
 namespace velmcore {
 
 class ModuleContainer : public velmkit::TVelmContainer {
-public:
-    explicit ModuleContainer(velmkit::TComponent* owner);
-    std::string ClassName() const override;
-    // The folder below the parent's folder named like the item, ending in '/';
-    // empty without a parent, or when the name would lead outside that folder.
-    std::string GetPath() const override;
+ public:
+  explicit ModuleContainer(velmkit::TComponent* owner);
+  std::string ClassName() const override;
+  // The folder below the parent's folder named like the item, ending in '/';
+  // empty without a parent, or when the name would lead outside that folder.
+  std::string GetPath() const override;
 };
 
 // The class reference that the form registers and the host builds items with.

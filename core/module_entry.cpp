@@ -7,14 +7,14 @@
 namespace velmcore {
 
 void ModuleProc(int reason) {
-    if (!velmkit::InitProgram()) {
-        return;
-    }
-    if (reason == kProcessAttach) {
-        velmkit::RegisterModuleClass(moduleFormClass());
-    } else if (reason == kProcessDetach) {
-        velmkit::UnRegisterModuleClass(moduleFormClass());
-    }
+  if (!velmkit::InitProgram()) {
+    return;
+  }
+  if (reason == kProcessAttach) {
+    velmkit::RegisterModuleClass(moduleFormClass());
+  } else if (reason == kProcessDetach) {
+    velmkit::UnRegisterModuleClass(moduleFormClass());
+  }
 }
 
 }  // namespace velmcore

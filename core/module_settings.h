@@ -11,8 +11,8 @@ namespace velmcore {
 enum class MenuCommand { CreateClass, OpenClass, RemoveClass, Separator, BuildAll, PublishAll };
 
 struct MenuRow {
-    std::string caption;
-    MenuCommand command;
+  std::string caption;
+  MenuCommand command;
 };
 
 // One control of the "Build Options" group, in creation order. A label shows
@@ -20,13 +20,13 @@ struct MenuRow {
 // falls back to `defaultValue`. What an edit does with its value follows from
 // its tag (see option_rules.h).
 struct OptionControl {
-    enum class Kind { Label, Edit } kind;
-    std::string text;
-    int top;
-    int left;
-    int width = 0;
-    int tag = 0;
-    std::string defaultValue;
+  enum class Kind { Label, Edit } kind;
+  std::string text;
+  int top;
+  int left;
+  int width = 0;
+  int tag = 0;
+  std::string defaultValue;
 };
 
 // How a class item finds its folder: below its parent's file (class modules)
@@ -34,17 +34,17 @@ struct OptionControl {
 enum class ClassPathRule { ParentFileName, ParentPath };
 
 struct ModuleSettings {
-    std::string formClass;
-    std::string actionClass;  // empty: no module action (text-data modules)
-    std::string containerClass;
-    std::string dialogFilter;
-    std::string dialogDefaultExt;
-    int buildIndex;  // position of the training entry in the template's build list
-    std::vector<MenuRow> menu;
-    std::vector<OptionControl> options;
-    ClassPathRule pathRule = ClassPathRule::ParentFileName;
-    bool folderFallback = false;  // audio modules: the item's own file name when its folder is missing
-    std::string dataItem;         // text-data modules: the item that Open Class imports into
+  std::string formClass;
+  std::string actionClass;  // empty: no module action (text-data modules)
+  std::string containerClass;
+  std::string dialogFilter;
+  std::string dialogDefaultExt;
+  int buildIndex;  // position of the training entry in the template's build list
+  std::vector<MenuRow> menu;
+  std::vector<OptionControl> options;
+  ClassPathRule pathRule = ClassPathRule::ParentFileName;
+  bool folderFallback = false;  // audio modules: the item's own file name when its folder is missing
+  std::string dataItem;         // text-data modules: the item that Open Class imports into
 };
 
 // Defined once in every module library by its settings folder.

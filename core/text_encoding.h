@@ -9,8 +9,8 @@ namespace velmcore {
 enum class TextEncoding { EightBit, Utf8Bom, Utf16LE, Utf16BE };
 
 struct DecodedText {
-    TextEncoding encoding = TextEncoding::EightBit;
-    std::string text;  // UTF-8; lone UTF-16 surrogates kept as 3-byte sequences
+  TextEncoding encoding = TextEncoding::EightBit;
+  std::string text;  // UTF-8; lone UTF-16 surrogates kept as 3-byte sequences
 };
 
 // Throws std::runtime_error (naming `fileName`) on a UTF-16 file with an odd

@@ -8,28 +8,28 @@ namespace velmcore {
 namespace {
 
 struct Notification {
-    int initProgram;
-    int reason;
-    std::vector<std::string> events;  // "+Class" registered, "-Class" unregistered
+  int initProgram;
+  int reason;
+  std::vector<std::string> events;  // "+Class" registered, "-Class" unregistered
 };
 
 class ModuleProcTest : public testing::TestWithParam<Notification> {
-protected:
-    void TearDown() override {
-        velmkit::SetRegistryObserver(nullptr);
-        velmkit::SetInitProgram(0);
-    }
+ protected:
+  void TearDown() override {
+    velmkit::SetRegistryObserver(nullptr);
+    velmkit::SetInitProgram(0);
+  }
 };
 
 TEST_P(ModuleProcTest, ActsOnProcessAttachAndDetachWhileTheHostRuns) {
-    std::vector<std::string> events;
-    velmkit::SetRegistryObserver([&](velmkit::RegistryEvent event, const velmkit::TFormClass* formClass) {
-        events.push_back((event == velmkit::RegistryEvent::Register ? "+" : "-") + formClass->ClassName());
-    });
-    velmkit::SetInitProgram(GetParam().initProgram);
-    ModuleProc(GetParam().reason);
-    EXPECT_EQ(events, GetParam().events);
-    ModuleProc(kProcessDetach);  // leaves the registry as it was
+  std::vector<std::string> events;
+  velmkit::SetRegistryObserver([&](velmkit::RegistryEvent event, const velmkit::TFormClass* formClass) {
+    events.push_back((event == velmkit::RegistryEvent::Register ? "+" : "-") + formClass->ClassName());
+  });
+  velmkit::SetInitProgram(GetParam().initProgram);
+  ModuleProc(GetParam().reason);
+  EXPECT_EQ(events, GetParam().events);
+  ModuleProc(kProcessDetach);  // leaves the registry as it was
 }
 
 INSTANTIATE_TEST_SUITE_P(Reasons, ModuleProcTest,

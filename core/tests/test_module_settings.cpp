@@ -5,22 +5,20 @@
 namespace velmcore {
 
 ModuleSettings& testSettings() {
-    static ModuleSettings settings = [] {
-        ModuleSettings s;
-        s.formClass = "TTstClsForm";
-        s.actionClass = "TTstAction";
-        s.containerClass = "TTstContainer";
-        s.dialogFilter = kImageFilter;
-        s.dialogDefaultExt = "jpg";
-        s.buildIndex = 1;
-        s.menu = classFolderMenu();
-        return s;
-    }();
-    return settings;
+  static ModuleSettings settings = [] {
+    ModuleSettings s;
+    s.formClass = "TTstClsForm";
+    s.actionClass = "TTstAction";
+    s.containerClass = "TTstContainer";
+    s.dialogFilter = kImageFilter;
+    s.dialogDefaultExt = "jpg";
+    s.buildIndex = 1;
+    s.menu = classFolderMenu();
+    return s;
+  }();
+  return settings;
 }
 
-const ModuleSettings& moduleSettings() {
-    return testSettings();
-}
+const ModuleSettings& moduleSettings() { return testSettings(); }
 
 }  // namespace velmcore

@@ -85,7 +85,8 @@ double Floor(const Shape& shape, const qnet::PatternSet& table, const qnet::TKNe
     for (const auto& m : mediators) bounds.push_back(m.Bound);
     for (std::size_t p = 0; p < table.Count(); ++p) {
       const auto at = std::lower_bound(bounds.begin(), bounds.end(), table.InputRow(p)[s]) - bounds.begin();
-      cell[p * n + s] = static_cast<std::uint32_t>(std::min<std::ptrdiff_t>(at, static_cast<std::ptrdiff_t>(bounds.size()) - 1));
+      cell[p * n + s] =
+          static_cast<std::uint32_t>(std::min<std::ptrdiff_t>(at, static_cast<std::ptrdiff_t>(bounds.size()) - 1));
     }
   }
   std::vector<double> out(k), delta(k);
@@ -135,9 +136,10 @@ int main(int argc, char** argv) {
       fast.rate = std::max(fast.rate, Train(shape, table, epochs, qnet::TrainingPath::Automatic).rate);
       floor = std::max(floor, Floor(shape, table, fast.net, epochs));
     }
-    std::printf("shape %s N=%d K=%d: reference %.0f/s, fast %.0f/s, floor %.0f/s, fast/reference %.1f, floor/fast %.2f\n",
-                shape.name, shape.inputs, shape.outputs, reference.rate, fast.rate, floor, fast.rate / reference.rate,
-                floor / fast.rate);
+    std::printf(
+        "shape %s N=%d K=%d: reference %.0f/s, fast %.0f/s, floor %.0f/s, fast/reference %.1f, floor/fast %.2f\n",
+        shape.name, shape.inputs, shape.outputs, reference.rate, fast.rate, floor, fast.rate / reference.rate,
+        floor / fast.rate);
     std::fflush(stdout);
   }
   return status;

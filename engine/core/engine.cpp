@@ -30,13 +30,22 @@ std::string TextKeyword(const PropertyValue& value, const std::string& key) {
 
 // Applies one keyword of `new`; zero leaves the default in place.
 void ApplyKeyword(TKNet& net, const std::string& key, const PropertyValue& value) {
-  if (key == "qnetfile") { net.IniFileName = TextKeyword(value, key); return; }
-  if (key == "datafile") { net.DataFileName = TextKeyword(value, key); return; }
+  if (key == "qnetfile") {
+    net.IniFileName = TextKeyword(value, key);
+    return;
+  }
+  if (key == "datafile") {
+    net.DataFileName = TextKeyword(value, key);
+    return;
+  }
   const long long whole = WholeKeyword(value, key);
-  struct Target { const char* keyword; const char* property; };
-  static const Target targets[] = {{"layers", "LayerCount"},   {"neurons", "NeuronCount"},
+  struct Target {
+    const char* keyword;
+    const char* property;
+  };
+  static const Target targets[] = {{"layers", "LayerCount"},       {"neurons", "NeuronCount"},
                                    {"inputs", "InputNeuronCount"}, {"outputs", "OutputNeuronCount"},
-                                   {"density", "Density"},      {"epoch", "EpochCount"}};
+                                   {"density", "Density"},         {"epoch", "EpochCount"}};
   for (const Target& target : targets) {
     if (key != target.keyword) continue;
     if (whole != 0) SetProperty(net, target.property, whole);

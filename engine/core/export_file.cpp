@@ -86,10 +86,17 @@ std::string JavaScriptExport(const TKNet& net, const std::vector<double>& data, 
 
 std::string Constants(const TKNet& net, const std::vector<double>& data, const char* format) {
   std::string text;
-  const std::pair<const char*, std::size_t> constants[] = {
-      {"QNETID", 777}, {"LAYERS", 1}, {"INPUTS", 2}, {"NEURONS", 3}, {"SYNAPSES", 4}, {"SWEIGHT", 5}, {"MEDIATORS", 6},
-      {"PSTEP", 4}, {"PSIZE", data.size()}, {"NVARS", static_cast<std::size_t>(net.InputNeuronCount)},
-      {"NCLASS", static_cast<std::size_t>(net.OutputNeuronCount)}};
+  const std::pair<const char*, std::size_t> constants[] = {{"QNETID", 777},
+                                                           {"LAYERS", 1},
+                                                           {"INPUTS", 2},
+                                                           {"NEURONS", 3},
+                                                           {"SYNAPSES", 4},
+                                                           {"SWEIGHT", 5},
+                                                           {"MEDIATORS", 6},
+                                                           {"PSTEP", 4},
+                                                           {"PSIZE", data.size()},
+                                                           {"NVARS", static_cast<std::size_t>(net.InputNeuronCount)},
+                                                           {"NCLASS", static_cast<std::size_t>(net.OutputNeuronCount)}};
   for (const auto& [name, value] : constants) {
     char line[96];
     std::snprintf(line, sizeof line, format, name, value);
@@ -99,8 +106,9 @@ std::string Constants(const TKNet& net, const std::vector<double>& data, const c
 }
 
 std::string CppExport(const TKNet& net, const std::vector<double>& data, const std::vector<bool>& bounds,
-                             const std::string& stamp) {
-  std::string text = Header(stamp) + "#include <cfloat>\r\n#include <cmath>\r\n#include <vector>\r\n\r\nnamespace qnet_model {\r\n";
+                      const std::string& stamp) {
+  std::string text =
+      Header(stamp) + "#include <cfloat>\r\n#include <cmath>\r\n#include <vector>\r\n\r\nnamespace qnet_model {\r\n";
   text += Constants(net, data, "const int %s = %zu;\r\n");
   text += WrappedNumbers(data, bounds, "const double data[PSIZE] = {", "};");
   text += "\r\n" + Indented(kPredictRoutineCpp, "") + "}  // namespace qnet_model\r\n" + kRule + "\r\n";
@@ -108,7 +116,7 @@ std::string CppExport(const TKNet& net, const std::vector<double>& data, const s
 }
 
 std::string PascalExport(const TKNet& net, const std::vector<double>& data, const std::vector<bool>& bounds,
-                             const std::string& stamp) {
+                         const std::string& stamp) {
   std::string text = Header(stamp) + "unit qnet_model;\r\n\r\ninterface\r\n\r\nconst\r\n";
   text += Constants(net, data, "  %s = %zu;\r\n");
   text += WrappedNumbers(data, bounds, "  data: array[0..PSIZE - 1] of Double = (", ");");
@@ -134,8 +142,8 @@ std::vector<double> FlatModelArray(const TKNet& net, std::vector<bool>* bounds) 
         data.push_back(static_cast<double>(synapse.Mediators.size()));
         marks.resize(data.size(), false);
         for (const TMediator& mediator : synapse.Mediators) {
-          data.insert(data.end(), {mediator.Bound, mediator.Value, mediator.Multiplier,
-                                   static_cast<double>(mediator.HitCount)});
+          data.insert(data.end(),
+                      {mediator.Bound, mediator.Value, mediator.Multiplier, static_cast<double>(mediator.HitCount)});
           marks.insert(marks.end(), {true, false, false, false});
         }
       }
@@ -157,9 +165,12 @@ std::string FormatExport(const TKNet& net, ExportKind kind, const std::string& s
   std::vector<bool> bounds;
   const std::vector<double> data = FlatModelArray(net, &bounds);
   switch (kind) {
-    case ExportKind::Cpp: return CppExport(net, data, bounds, stamp);
-    case ExportKind::Pascal: return PascalExport(net, data, bounds, stamp);
-    case ExportKind::JavaScript: break;
+    case ExportKind::Cpp:
+      return CppExport(net, data, bounds, stamp);
+    case ExportKind::Pascal:
+      return PascalExport(net, data, bounds, stamp);
+    case ExportKind::JavaScript:
+      break;
   }
   return JavaScriptExport(net, data, bounds, stamp);
 }

@@ -40,6 +40,8 @@ class GeneralStepper final : public LayerStepper {
 
 }  // namespace
 
-std::unique_ptr<LayerStepper> MakeGeneralStepper(TNeuronLayer& layer) { return std::make_unique<GeneralStepper>(layer); }
+std::unique_ptr<LayerStepper> MakeGeneralStepper(TNeuronLayer& layer) {
+  return std::make_unique<GeneralStepper>(layer);
+}
 
 }  // namespace qnet

@@ -42,8 +42,8 @@ void TKNet::AddPattern(const std::vector<double>& inputs, const std::vector<doub
     throw Error("the model has no inputs or outputs yet; create it with inputs and outputs first");
   const std::size_t row = Patterns.Count();
   if (inputs.size() != static_cast<std::size_t>(InputNeuronCount))
-    throw Error("pattern " + std::to_string(row + 1) + ": " + std::to_string(inputs.size()) + " inputs given, the model has " +
-                std::to_string(InputNeuronCount));
+    throw Error("pattern " + std::to_string(row + 1) + ": " + std::to_string(inputs.size()) +
+                " inputs given, the model has " + std::to_string(InputNeuronCount));
   if (targets.size() != static_cast<std::size_t>(OutputNeuronCount))
     throw Error("pattern " + std::to_string(row + 1) + ": " + std::to_string(targets.size()) +
                 " targets given, the model has " + std::to_string(OutputNeuronCount));
@@ -60,7 +60,8 @@ void TKNet::AddPattern(const std::vector<double>& inputs, const std::vector<doub
 
 void TKNet::ReplacePatterns(PatternSet patterns) {
   if (InputNeuronCount > 0 && patterns.InputCount != static_cast<std::size_t>(InputNeuronCount))
-    throw Error("the table has " + std::to_string(patterns.InputCount) + " inputs, the model " + std::to_string(InputNeuronCount));
+    throw Error("the table has " + std::to_string(patterns.InputCount) + " inputs, the model " +
+                std::to_string(InputNeuronCount));
   if (OutputNeuronCount > 0 && patterns.OutputCount != static_cast<std::size_t>(OutputNeuronCount))
     throw Error("the table has " + std::to_string(patterns.OutputCount) + " outputs, the model " +
                 std::to_string(OutputNeuronCount));
@@ -94,14 +95,19 @@ double TKNet::PatternError(const double* outputs, const double* desired, std::si
   for (std::size_t k = 0; k < count; ++k) {
     const double diff = outputs[k] - desired[k];
     switch (ErrorType) {
-      case 0: case 3: total += std::fabs(diff); break;
+      case 0:
+      case 3:
+        total += std::fabs(diff);
+        break;
       case 2: {
         const double scale = std::fmax(std::fabs(outputs[k]), std::fabs(desired[k]));
         const double relative = scale == 0.0 ? 0.0 : diff / scale;
         total += relative * relative;
         break;
       }
-      default: total += diff * diff; break;
+      default:
+        total += diff * diff;
+        break;
     }
   }
   const bool mean = ErrorType <= 2;

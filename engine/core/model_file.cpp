@@ -33,7 +33,8 @@ void Line(std::string& text, const std::string& key, const std::string& value) {
 // that cannot be read.
 double Checked(double value) {
   if (!std::isfinite(value) || std::fabs(value) > kLargestNumber)
-    throw Error("the model holds a value that is not a finite number (" + FormatGeneral(value) + "); nothing was written");
+    throw Error("the model holds a value that is not a finite number (" + FormatGeneral(value) +
+                "); nothing was written");
   return value;
 }
 
@@ -46,14 +47,16 @@ class ModelFileParser {
 
   void ExpectSection() {
     std::string_view line;
-    if (!lines_.Next(line) || line != "[K-Net]") Fail(lines_.Number() ? lines_.Number() : 1, "expected the line [K-Net]");
+    if (!lines_.Next(line) || line != "[K-Net]")
+      Fail(lines_.Number() ? lines_.Number() : 1, "expected the line [K-Net]");
   }
 
   std::string_view Value(const std::string& key) {
     std::string_view line;
     if (!lines_.Next(line)) Fail(lines_.Number() + 1, "the file ends where " + key + " was expected");
     const std::size_t equals = line.find(" = ");
-    if (equals == std::string_view::npos) Fail(lines_.Number(), "expected '" + key + " = value', found " + Quoted(line));
+    if (equals == std::string_view::npos)
+      Fail(lines_.Number(), "expected '" + key + " = value', found " + Quoted(line));
     if (line.substr(0, equals) != key)
       Fail(lines_.Number(), "expected key " + key + ", found " + Quoted(line.substr(0, equals)));
     return line.substr(equals + 3);
@@ -125,8 +128,8 @@ std::string FormatModelFile(const TKNet& net) {
         for (std::size_t m = 0; m < synapse.Mediators.size(); ++m) {
           const TMediator& mediator = synapse.Mediators[m];
           Line(text, SynapseKey("SS", l + 1, n, s) + "_" + Index(m),
-               FormatGeneralNotBelow(Checked(mediator.Bound)) + " " + Number(mediator.Value) + " " + Number(mediator.Multiplier) + " " +
-                   std::to_string(mediator.HitCount));
+               FormatGeneralNotBelow(Checked(mediator.Bound)) + " " + Number(mediator.Value) + " " +
+                   Number(mediator.Multiplier) + " " + std::to_string(mediator.HitCount));
         }
       }
     }
@@ -147,7 +150,8 @@ void ParseModelFile(std::string_view text, const std::string& name, TKNet& net) 
   const int layer_count = static_cast<int>(parser.Whole("LayersCount", 1, 1000));
   std::vector<std::size_t> sizes;
   for (int l = 0; l < layer_count; ++l)
-    sizes.push_back(static_cast<std::size_t>(parser.Whole("Layer_" + Index(static_cast<std::size_t>(l)), 1, kMaxCount)));
+    sizes.push_back(
+        static_cast<std::size_t>(parser.Whole("Layer_" + Index(static_cast<std::size_t>(l)), 1, kMaxCount)));
 
   // Layers grow line by line, so a file that claims huge sizes but ends early
   // fails on its missing lines before it can exhaust memory.
@@ -165,7 +169,8 @@ void ParseModelFile(std::string_view text, const std::string& name, TKNet& net) 
         synapse.Weight = parser.Real(SynapseKey("NW", l, n, s));
         const std::int64_t count = parser.Whole(SynapseKey("IS", l, n, s), 0, kMaxCount);
         for (std::int64_t m = 0; m < count; ++m)
-          synapse.Mediators.push_back(parser.Mediator(SynapseKey("SS", l, n, s) + "_" + Index(static_cast<std::size_t>(m))));
+          synapse.Mediators.push_back(
+              parser.Mediator(SynapseKey("SS", l, n, s) + "_" + Index(static_cast<std::size_t>(m))));
         neuron.Synapses.push_back(std::move(synapse));
       }
       layers[l - 1].Neurons.push_back(std::move(neuron));

@@ -33,9 +33,12 @@ long long AsWhole(const PropertyValue& value, const std::string& name, long long
 
 double AsReal(const PropertyValue& value, const std::string& name) {
   double real = 0.0;
-  if (const double* d = std::get_if<double>(&value)) real = *d;
-  else if (const long long* i = std::get_if<long long>(&value)) real = static_cast<double>(*i);
-  else throw Error(name + " takes a number");
+  if (const double* d = std::get_if<double>(&value))
+    real = *d;
+  else if (const long long* i = std::get_if<long long>(&value))
+    real = static_cast<double>(*i);
+  else
+    throw Error(name + " takes a number");
   if (!std::isfinite(real)) throw Error(name + " must be a finite number");
   return real;
 }
@@ -122,7 +125,8 @@ const std::vector<Property>& Properties() {
       Whole<&TKNet::Density>("Density", 0, kIntMax),
       Flag<&TKNet::Interpolate>("Interpolate"),
       {"RecognizedTeachCount",
-       [](const TKNet& n) { return PropertyValue(static_cast<long long>(n.RecognizedTeachCount)); }, {}},
+       [](const TKNet& n) { return PropertyValue(static_cast<long long>(n.RecognizedTeachCount)); },
+       {}},
       Whole<&TKNet::WeightInit>("WeightInit", 0, kIntMax),
       Flag<&TKNet::ContinueTeach>("ContinueTeach"),
       {"EpochCurrent", [](const TKNet& n) { return PropertyValue(static_cast<long long>(n.EpochCurrent)); }, {}},

@@ -67,9 +67,10 @@ class SharedIntervalList {
 
 bool SameIntervals(const TSynapse& a, const TSynapse& b) {
   return a.AutoInterval == b.AutoInterval && a.Mediators.size() == b.Mediators.size() &&
-         std::equal(a.Mediators.begin(), a.Mediators.end(), b.Mediators.begin(), [](const TMediator& x, const TMediator& y) {
-           return x.Bound == y.Bound && x.Multiplier == y.Multiplier && x.HitCount == y.HitCount;
-         });
+         std::equal(a.Mediators.begin(), a.Mediators.end(), b.Mediators.begin(),
+                    [](const TMediator& x, const TMediator& y) {
+                      return x.Bound == y.Bound && x.Multiplier == y.Multiplier && x.HitCount == y.HitCount;
+                    });
 }
 
 bool AscendingBounds(const TSynapse& synapse) {

@@ -13,7 +13,7 @@
 namespace qnet {
 namespace {
 
-const Engine::Keywords kTemplateKeywords = {{"layers", 2LL}, {"inputs", 3LL},      {"epoch", 4LL},
+const Engine::Keywords kTemplateKeywords = {{"layers", 2LL},  {"inputs", 3LL},    {"epoch", 4LL},
                                             {"outputs", 2LL}, {"intervals", 0LL}, {"autointervals", true}};
 
 int TrainedHandle(Engine& engine, const test::TempFolder& folder) {
@@ -43,8 +43,8 @@ TEST(EngineNew, AppliesNonZeroKeywordsOnly) {
   EXPECT_TRUE(net.AutoIntervals);
   EXPECT_EQ(net.Layers.at(0).Neurons.size(), 2u);
 
-  const TKNet& defaults = engine.Model(engine.New({{"layers", 0LL}, {"epoch", 0LL}, {"intervals", 10LL},
-                                                   {"autointervals", false}, {"density", 0LL}}));
+  const TKNet& defaults = engine.Model(
+      engine.New({{"layers", 0LL}, {"epoch", 0LL}, {"intervals", 10LL}, {"autointervals", false}, {"density", 0LL}}));
   EXPECT_EQ(defaults.LayerCount, 2);
   EXPECT_EQ(defaults.EpochCount, 50);
   EXPECT_EQ(defaults.IntervalCount, 10);
@@ -68,7 +68,7 @@ TEST(EngineHandles, UnknownHandleIsAnErrorForEveryOperation) {
   engine.NewEmpty();
   const std::vector<std::function<void()>> calls = {
       [&] { engine.AddPattern(1, {1}, {1}); }, [&] { engine.Load(-1, "x.csv"); }, [&] { engine.Info(7); },
-      [&] { engine.Train(1, std::nullopt); },  [&] { engine.Save(1, "x.nnw"); }, [&] { engine.Source(1, "x.js"); },
+      [&] { engine.Train(1, std::nullopt); },  [&] { engine.Save(1, "x.nnw"); },  [&] { engine.Source(1, "x.js"); },
       [&] { engine.Compute(1, {}); },          [&] { engine.Fit(1, {}, {}); }};
   for (const auto& call : calls) EXPECT_NE(ErrorOf(call).find("unknown model handle"), std::string::npos);
 }
@@ -78,7 +78,8 @@ TEST(EngineTrain, ReportsPatternsEpochsErrorAndTime) {
   Engine engine;
   const int handle = TrainedHandle(engine, folder);
   const std::string result = engine.Train(handle, std::nullopt);
-  EXPECT_TRUE(std::regex_match(result, std::regex(R"(Training Q-Net Patterns=12 Epoch=4 Error=\d+\.\d{6} Time=\d+ ms\.)")))
+  EXPECT_TRUE(
+      std::regex_match(result, std::regex(R"(Training Q-Net Patterns=12 Epoch=4 Error=\d+\.\d{6} Time=\d+ ms\.)")))
       << result;
   EXPECT_NE(engine.Info(handle).find("Inputs=3 Outputs=2 Layers=2 Patterns=12 Epochs=4"), std::string::npos);
 }
@@ -90,7 +91,8 @@ TEST(EngineTrain, LogWritesOneOutputTablePerEpochNamedInEpochOrder) {
   engine.Model(handle).EpochCount = 11;
   engine.Train(handle, folder.File("log") + "\\qnet.csv");  // the scripts' folder separator
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.File("log"))) names.push_back(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(folder.File("log")))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
     return a.size() != b.size() ? a.size() < b.size() : a < b;
   });
@@ -135,9 +137,13 @@ TEST(EngineFiles, BadRequestsFailCleanlyAndWriteNothing) {
   EXPECT_EQ(engine.Model(handle).PatternCount(), 12);
   EXPECT_NE(ErrorOf([&] { engine.Load(handle, folder.File("m.txt")); }).find("load reads a .csv"), std::string::npos);
   EXPECT_NE(ErrorOf([&] { engine.Save(handle, folder.File("m.txt")); }).find("save writes a .nnw"), std::string::npos);
-  EXPECT_NE(ErrorOf([&] { engine.Source(handle, folder.File("m.py")); }).find("must end in .js, .cpp or .pas"), std::string::npos);
+  EXPECT_NE(ErrorOf([&] { engine.Source(handle, folder.File("m.py")); }).find("must end in .js, .cpp or .pas"),
+            std::string::npos);
   EXPECT_NE(ErrorOf([&] { engine.Save(handle, folder.File("no/m.nnw")); }).find("cannot write"), std::string::npos);
-  EXPECT_NE(ErrorOf([&] { engine.Compute(handle, {1, 2}); }).find("2 inputs given, the model has 3"), std::string::npos);
+  EXPECT_NE(ErrorOf([&] {
+              engine.Compute(handle, {1, 2});
+            }).find("2 inputs given, the model has 3"),
+            std::string::npos);
   auto names = folder.Names();
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"t.csv", "wide.csv"}));
@@ -147,7 +153,9 @@ TEST(EngineFit, RowsReplaceThePatternsOnlyWhenAllAreGood) {
   Engine engine;
   const int handle = engine.New(kTemplateKeywords);
   EXPECT_NE(engine.Fit(handle, {{1, 2, 3}, {2, 3, 4}}, {{100, 0}, {0, 100}}).find("Patterns=2"), std::string::npos);
-  EXPECT_EQ(ErrorOf([&] { engine.Fit(handle, {{1, 2, 3}, {1, 2}}, {{1, 0}, {0, 1}}); }),
+  EXPECT_EQ(ErrorOf([&] {
+              engine.Fit(handle, {{1, 2, 3}, {1, 2}}, {{1, 0}, {0, 1}});
+            }),
             "pattern 2: 2 inputs given, the model has 3");
   EXPECT_EQ(ErrorOf([&] { engine.Fit(handle, {{1, 2, 3}}, {}); }), "1 input rows but 0 target rows");
   EXPECT_EQ(engine.Model(handle).PatternCount(), 2);

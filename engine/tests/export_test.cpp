@@ -20,7 +20,8 @@ TKNet PoseShapedModel() {
   for (std::size_t s = 0; s < synapses.size(); ++s) {
     const std::size_t count = s < 8 ? 5 : 4;
     for (std::size_t m = 0; m < count; ++m)
-      synapses[s].Mediators.push_back({0.1 * static_cast<double>(m) - 0.05, -0.0371524882291566 * static_cast<double>(s + m), 1,
+      synapses[s].Mediators.push_back({0.1 * static_cast<double>(m) - 0.05,
+                                       -0.0371524882291566 * static_cast<double>(s + m), 1,
                                        static_cast<std::int64_t>(m + 1)});
   }
   return net;
@@ -42,10 +43,10 @@ TEST(Export, DataArrayLayoutFollowsTheModelFile) {
   const std::vector<double> data = FlatModelArray(net);
   EXPECT_EQ(data.size(), 469u);
   EXPECT_EQ(std::vector<double>(data.begin(), data.begin() + 5), (std::vector<double>{777, 2, 24, 1, 24}));
-  EXPECT_EQ(data[5], 1.0);   // weight of the first synapse
-  EXPECT_EQ(data[6], 5.0);   // its mediator count
-  EXPECT_EQ(data[7], -0.05); // first bound
-  EXPECT_EQ(data[10], 1.0);  // first hit count
+  EXPECT_EQ(data[5], 1.0);    // weight of the first synapse
+  EXPECT_EQ(data[6], 5.0);    // its mediator count
+  EXPECT_EQ(data[7], -0.05);  // first bound
+  EXPECT_EQ(data[10], 1.0);   // first hit count
 }
 
 TEST(Export, JavaScriptFormHasItsFixedLinesAndCrLfOnly) {
@@ -60,9 +61,9 @@ TEST(Export, JavaScriptFormHasItsFixedLinesAndCrLfOnly) {
   EXPECT_EQ(lines[0], rule);
   EXPECT_EQ(lines[1], "//  <STAMP - STAMP> <>");
   EXPECT_EQ(lines[2], rule);
-  const std::vector<std::string> members = {"export const qnet = {", "  QNETID: 777,", "  LAYERS: 1,", "  INPUTS: 2,",
-                                            "  NEURONS: 3,", "  SYNAPSES: 4,", "  SWEIGHT: 5,", "  MEDIATORS: 6,",
-                                            "  PSTEP: 4,", "  PSIZE: 469,", "  NVARS: 24,", "  NCLASS: 1,"};
+  const std::vector<std::string> members = {
+      "export const qnet = {", "  QNETID: 777,",  "  LAYERS: 1,", "  INPUTS: 2,",  "  NEURONS: 3,", "  SYNAPSES: 4,",
+      "  SWEIGHT: 5,",         "  MEDIATORS: 6,", "  PSTEP: 4,",  "  PSIZE: 469,", "  NVARS: 24,",  "  NCLASS: 1,"};
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.begin() + 15), members);
   EXPECT_EQ(lines.back(), rule);
   EXPECT_EQ(lines[lines.size() - 2], "}");
@@ -93,7 +94,8 @@ TEST(Export, DataLinesWrapAtEightyCharacters) {
   std::vector<bool> bounds;
   const std::vector<double> data = FlatModelArray(net, &bounds);
   for (std::size_t i = 0; i < data.size(); ++i)
-    expected += (bounds[i] ? FormatFixedNotBelow(data[i], 4) : FormatFixed(data[i], 4)) + (i + 1 < data.size() ? ", " : "],");
+    expected +=
+        (bounds[i] ? FormatFixedNotBelow(data[i], 4) : FormatFixed(data[i], 4)) + (i + 1 < data.size() ? ", " : "],");
   EXPECT_EQ(std::count(bounds.begin(), bounds.end(), true), 104);
   EXPECT_EQ(joined, expected);
   EXPECT_NE(joined.find("-0.0372, "), std::string::npos);
@@ -106,7 +108,8 @@ TEST(Export, CommonJsFormDeclaresPlainlyAndAssignsTheExportAtTheEnd) {
   expected.replace(expected.find("export const qnet = {"), 21, "const qnet = {");
   expected += "\r\nmodule.exports = qnet";
   EXPECT_EQ(form, expected);
-  const std::string tail = "}\r\n//+------------------------------------------------------------------+\r\n\r\nmodule.exports = qnet";
+  const std::string tail =
+      "}\r\n//+------------------------------------------------------------------+\r\n\r\nmodule.exports = qnet";
   EXPECT_EQ(form.substr(form.size() - tail.size()), tail);
   EXPECT_THROW(CommonJsForm(form), std::exception);  // already converted
   EXPECT_THROW(CommonJsForm("const x = 1;\r\n"), std::exception);
@@ -144,12 +147,14 @@ TEST(Export, CppFormCompilesAndPredictsLikeCompute) {
   std::ostringstream main_text;
   main_text << "#include <cstdio>\n#include \"model.cpp\"\nint main() {\n";
   for (const auto& x : inputs) {
-    main_text << "  for (double v : qnet_model::Predict({" << x[0] << "," << x[1] << "," << x[2] << "})) std::printf(\"%.6f\\n\", v);\n";
+    main_text << "  for (double v : qnet_model::Predict({" << x[0] << "," << x[1] << "," << x[2]
+              << "})) std::printf(\"%.6f\\n\", v);\n";
   }
   main_text << "}\n";
   { std::ofstream(folder.File("main.cpp")) << main_text.str(); }
   const std::string command = std::string(QNET_TEST_CXX_COMPILER) + " -std=c++17 -o " + folder.File("predict") + " " +
-                              folder.File("main.cpp") + " && " + folder.File("predict") + " > " + folder.File("out.txt");
+                              folder.File("main.cpp") + " && " + folder.File("predict") + " > " +
+                              folder.File("out.txt");
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   std::ifstream out(folder.File("out.txt"));
   for (const auto& x : inputs)

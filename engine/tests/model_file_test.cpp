@@ -14,8 +14,7 @@ TKNet HandModel() {
   TKNet net = test::TemplateNet(2, 1, 300);
   net.MinSignal = -0.0371524882291566;
   net.MaxSignal = 1102.818725585937;
-  net.Layers[0].Neurons[0].Synapses[0].Mediators = {{-0.0371524882291566, 0.589767187395701, 1, 3},
-                                                    {2.5, -4, 1, 1}};
+  net.Layers[0].Neurons[0].Synapses[0].Mediators = {{-0.0371524882291566, 0.589767187395701, 1, 3}, {2.5, -4, 1, 1}};
   net.Layers[0].Neurons[0].Synapses[1].Mediators = {{1102.818725585937, 12, 1, 4}};
   return net;
 }
@@ -49,7 +48,9 @@ TEST(ModelFile, IndicesWidenBeyondTwoDigits) {
 
 // Models of several shapes, trained by the engine, go through the file and back.
 TEST(ModelFile, SaveLoadSaveGivesTheSameFileAndTheSameOutputs) {
-  const struct { int inputs, outputs, epochs, patterns; } shapes[] = {{1, 1, 3, 5}, {4, 3, 10, 30}, {12, 2, 5, 40}, {3, 7, 2, 21}};
+  const struct {
+    int inputs, outputs, epochs, patterns;
+  } shapes[] = {{1, 1, 3, 5}, {4, 3, 10, 30}, {12, 2, 5, 40}, {3, 7, 2, 21}};
   for (const auto& shape : shapes) {
     TKNet net = test::TemplateNet(shape.inputs, shape.outputs, shape.epochs);
     net.ReplacePatterns(test::RandomPatterns(shape.inputs, shape.outputs, shape.patterns, 11, 0.37));
@@ -77,12 +78,16 @@ TEST(ModelFile, BadFilesNameTheLineAndLeaveTheModelUntouched) {
     text.replace(text.find(from), from.size(), to);
     return text;
   };
-  const struct { std::string text; const char* message; } cases[] = {
+  const struct {
+    std::string text;
+    const char* message;
+  } cases[] = {
       {"", "m.nnw:1: expected the line [K-Net]"},
       {replaced("[K-Net]", "[Net]"), "m.nnw:1: expected the line [K-Net]"},
       {good.substr(0, good.find("SS_01_00_01_00")), "m.nnw:16: the file ends where SS_01_00_01_00 was expected"},
       {good.substr(0, good.find("Layer_01")), "m.nnw:9: the file ends where Layer_01 was expected"},
-      {replaced("Intervals = 0\r\nTrain = 0", "Train = 0\r\nIntervals = 0"), "m.nnw:4: expected key Intervals, found 'Train'"},
+      {replaced("Intervals = 0\r\nTrain = 0", "Train = 0\r\nIntervals = 0"),
+       "m.nnw:4: expected key Intervals, found 'Train'"},
       {replaced("MaxSignal = ", "MaxSignal= "), "m.nnw:3: expected 'MaxSignal = value'"},
       {replaced("Epoch = 300", "Epoch = 3x0"), "m.nnw:6: Epoch: '3x0' is not a finite number"},
       {replaced("IS_01_00_00 = 2", "IS_01_00_00 = 1.5"), "m.nnw:11: IS_01_00_00: '1.5' is not a whole number"},

@@ -9,7 +9,10 @@ namespace qnet {
 namespace {
 
 TEST(FormatGeneral, ShortestFormWithFifteenDigits) {
-  const struct { double value; const char* text; } cases[] = {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
       {1.0, "1"},
       {100.0, "100"},
       {-0.0, "0"},
@@ -31,7 +34,10 @@ TEST(FormatGeneral, ReadsBackToTheSameText) {
 }
 
 TEST(FormatGeneralNotBelow, StepsUpOnlyWhenTheNearestTextReadsBackBelow) {
-  const struct { double value; const char* text; } cases[] = {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
       {1.0, "1"},
       {0.1, "0.1"},
       {1102.8187255859375, "1102.81872558594"},
@@ -59,9 +65,12 @@ TEST(FormatGeneralNotBelow, ReadsBackAtOrAboveAndIsStableWhenWrittenAgain) {
 }
 
 TEST(FormatFixedNotBelow, StepsUpInTheLastDecimal) {
-  const struct { double value; const char* text; } cases[] = {
-      {0.12344, "0.1235"}, {0.12346, "0.1235"}, {-0.03715, "-0.0371"}, {0.25, "0.2500"},
-      {9.99994, "10.0000"}, {-0.00011, "-0.0001"}, {777.0, "777.0000"}, {0.056, "0.0560"},
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {0.12344, "0.1235"},  {0.12346, "0.1235"},   {-0.03715, "-0.0371"}, {0.25, "0.2500"},
+      {9.99994, "10.0000"}, {-0.00011, "-0.0001"}, {777.0, "777.0000"},   {0.056, "0.0560"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatFixedNotBelow(c.value, 4), c.text) << c.value;
 }
@@ -74,13 +83,17 @@ TEST(FormatFixed, RoundsToTheGivenDecimals) {
 }
 
 TEST(ParseNumber, AcceptsPlainDecimalsOnly) {
-  const struct { const char* text; bool ok; double value; } cases[] = {
-      {"0", true, 0.0},         {"-12.5", true, -12.5},   {"3.14159265358979", true, 3.14159265358979},
-      {"1e-05", true, 1e-05},   {"+2", true, 2.0},        {".5", true, 0.5},
-      {"", false, 0},           {"abc", false, 0},        {"1.2.3", false, 0},
-      {"nan", false, 0},        {"-inf", false, 0},       {"1,5", false, 0},
-      {" 1", false, 0},         {"1 ", false, 0},         {"1e999", false, 0},
-      {"1e300", true, 1e300},   {"-1e301", false, 0},
+  const struct {
+    const char* text;
+    bool ok;
+    double value;
+  } cases[] = {
+      {"0", true, 0.0},       {"-12.5", true, -12.5}, {"3.14159265358979", true, 3.14159265358979},
+      {"1e-05", true, 1e-05}, {"+2", true, 2.0},      {".5", true, 0.5},
+      {"", false, 0},         {"abc", false, 0},      {"1.2.3", false, 0},
+      {"nan", false, 0},      {"-inf", false, 0},     {"1,5", false, 0},
+      {" 1", false, 0},       {"1 ", false, 0},       {"1e999", false, 0},
+      {"1e300", true, 1e300}, {"-1e301", false, 0},
   };
   for (const auto& c : cases) {
     double value = -99.0;

@@ -24,7 +24,11 @@ const Case kCases[] = {
     {"density splits", 4, 3, 6, 90, 0.25, [](TKNet& n) { n.Density = 3; }},
     {"fixed intervals", 4, 2, 4, 40, 0.3, [](TKNet& n) { n.IntervalCount = 7; }},
     {"multiplicative", 3, 3, 4, 30, 0.25, [](TKNet& n) { n.TrainCalc = true; }},
-    {"absolute error, share", 5, 3, 5, 33, 0.25, [](TKNet& n) { n.ErrorType = 0; n.SetTrainPatterns(0.5); }},
+    {"absolute error, share", 5, 3, 5, 33, 0.25,
+     [](TKNet& n) {
+       n.ErrorType = 0;
+       n.SetTrainPatterns(0.5);
+     }},
     {"no packing", 4, 2, 3, 25, 0.25, [](TKNet& n) { n.AutoIntervals = false; }},
     {"relative error", 4, 5, 4, 50, 0.2, [](TKNet& n) { n.ErrorType = 2; }},
 };
@@ -40,11 +44,13 @@ std::string TrainedFile(const Case& c, TrainingPath path) {
 }
 
 TEST(SharedBounds, WritesTheSameModelFileAsTheGeneralPath) {
-  for (const Case& c : kCases) EXPECT_EQ(TrainedFile(c, TrainingPath::Automatic), TrainedFile(c, TrainingPath::General)) << c.name;
+  for (const Case& c : kCases)
+    EXPECT_EQ(TrainedFile(c, TrainingPath::Automatic), TrainedFile(c, TrainingPath::General)) << c.name;
 }
 
 TEST(SharedBounds, TrainingTwiceGivesTheSameFile) {
-  for (const Case& c : kCases) EXPECT_EQ(TrainedFile(c, TrainingPath::Automatic), TrainedFile(c, TrainingPath::Automatic)) << c.name;
+  for (const Case& c : kCases)
+    EXPECT_EQ(TrainedFile(c, TrainingPath::Automatic), TrainedFile(c, TrainingPath::Automatic)) << c.name;
 }
 
 TEST(SharedBounds, IsTakenOnlyWhenAllNeuronsShareTheirIntervals) {

@@ -26,9 +26,8 @@ TEST(TrainingTable, WritesEightDecimalsAndCrLfAfterEveryLine) {
 
 TEST(TrainingTable, ReadsAnyPrecisionWithLfOrCrLf) {
   const char* texts[] = {
-      "in1,in2,out1\n0,-1.5,100\n100,0.123456789,0\n",
-      "in1,in2,out1\r\n0.0,-1.50,1e2\r\n100,0.123456789,0.000\r\n",
-      "in1,in2,out1\n0,-1.5,100\n100,0.123456789,0",  // no final line end
+      "in1,in2,out1\n0,-1.5,100\n100,0.123456789,0\n", "in1,in2,out1\r\n0.0,-1.50,1e2\r\n100,0.123456789,0.000\r\n",
+      "in1,in2,out1\n0,-1.5,100\n100,0.123456789,0",          // no final line end
       "in1,in2,out1\n0,-1.5,100\n100,0.123456789,0\n\n\r\n",  // blank lines at the end
   };
   for (const char* text : texts) {
@@ -41,7 +40,10 @@ TEST(TrainingTable, ReadsAnyPrecisionWithLfOrCrLf) {
 }
 
 TEST(TrainingTable, BadInputNamesFileLineAndColumn) {
-  const struct { const char* text; const char* message; } cases[] = {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
       {"", "t.csv: the table is empty"},
       {"in1,out1\r\n", "t.csv: the table has no patterns"},
       {"in1,out1\n\n1,2\n", "t.csv:2: 1 columns, the header has 2"},

@@ -13,15 +13,16 @@ namespace qnet::test {
 class TempFolder {
  public:
   TempFolder() {
-    path_ = std::filesystem::temp_directory_path() /
-            ("qnet-test-" + std::to_string(std::random_device{}()) + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    path_ = std::filesystem::temp_directory_path() / ("qnet-test-" + std::to_string(std::random_device{}()) +
+                                                      std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     std::filesystem::create_directories(path_);
   }
   ~TempFolder() { std::filesystem::remove_all(path_); }
   std::string File(const std::string& name) const { return (path_ / name).string(); }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(path_))
+      names.push_back(entry.path().filename().string());
     return names;
   }
 
@@ -55,8 +56,8 @@ inline PatternSet RandomPatterns(std::size_t inputs, std::size_t outputs, std::s
   for (std::size_t row = 0; row < count; ++row) {
     const std::size_t label = row % outputs;
     for (std::size_t i = 0; i < inputs; ++i) set.Inputs.push_back(step(random) * grid + static_cast<double>(label));
-    for (std::size_t k = 0; k < outputs; ++k) set.Targets.push_back(outputs == 1 ? static_cast<double>(label % 3)
-                                                                               : (k == label ? 100.0 : 0.0));
+    for (std::size_t k = 0; k < outputs; ++k)
+      set.Targets.push_back(outputs == 1 ? static_cast<double>(label % 3) : (k == label ? 100.0 : 0.0));
   }
   return set;
 }

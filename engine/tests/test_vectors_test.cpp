@@ -22,8 +22,10 @@ std::vector<double> Numbers(std::string_view text) {
   if (text.empty()) return values;
   for (std::string_view field : SplitFields(text, ',')) {
     double value = 0.0;
-    if (field == "nan") value = NAN;
-    else if (!ParseNumber(field, value)) throw Error("bad number in vectors.csv: " + std::string(field));
+    if (field == "nan")
+      value = NAN;
+    else if (!ParseNumber(field, value))
+      throw Error("bad number in vectors.csv: " + std::string(field));
     values.push_back(value);
   }
   return values;
@@ -64,7 +66,10 @@ std::string WithoutStamp(std::string exported) {
 // The trained models in the vectors come from fixed tables; training them
 // again must write the same model file.
 TEST(TestVectors, TrainedModelsAreReproducedFromTheirTables) {
-  const struct { const char* name; int epochs; } models[] = {{"multi", 20}, {"single", 30}};
+  const struct {
+    const char* name;
+    int epochs;
+  } models[] = {{"multi", 20}, {"single", 30}};
   for (const auto& m : models) {
     TKNet net;
     net.LayerCount = 2;

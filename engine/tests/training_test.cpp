@@ -24,7 +24,9 @@ std::vector<TMediator> Mediators(const TKNet& net, std::size_t neuron = 0, std::
 
 class BothPaths : public ::testing::TestWithParam<TrainingPath> {};
 INSTANTIATE_TEST_SUITE_P(Training, BothPaths, ::testing::Values(TrainingPath::General, TrainingPath::Automatic),
-                         [](const auto& param_info) { return param_info.param == TrainingPath::General ? "General" : "Automatic"; });
+                         [](const auto& param_info) {
+                           return param_info.param == TrainingPath::General ? "General" : "Automatic";
+                         });
 
 // x=2 opens the first interval (value 1, fitted to 10); x=1 lies below it
 // and opens one in front (fitted to 20); x=3 lies above and opens one at
@@ -54,7 +56,11 @@ TEST_P(BothPaths, SecondEpochKeepsTheIntervalsAndCountsOnlyItsOwnHits) {
 }
 
 TEST_P(BothPaths, StopsEarlyOnlyWhenTheErrorLevelIsPositiveAndReached) {
-  const struct { double level; int epochs_run; bool stopped; } cases[] = {{5.0, 2, true}, {0.0, 10, false}, {1.0, 10, false}};
+  const struct {
+    double level;
+    int epochs_run;
+    bool stopped;
+  } cases[] = {{5.0, 2, true}, {0.0, 10, false}, {1.0, 10, false}};
   for (const auto& c : cases) {
     TKNet net = HandNet(10, GetParam());
     net.TrainErrorLevel = c.level;
@@ -70,19 +76,22 @@ TEST_P(BothPaths, EventsComeBeforeAfterEveryEpochAndAfter) {
   net.OnBeforeTeach = [&](TKNet& n) { calls.push_back("before " + std::to_string(n.EpochCurrent)); };
   net.OnEpochPassed = [&](TKNet& n) {
     // The handler sees the model as the epoch left it.
-    calls.push_back("epoch " + std::to_string(n.EpochCurrent) + " hits " +
-                    std::to_string(Mediators(n)[1].HitCount));
+    calls.push_back("epoch " + std::to_string(n.EpochCurrent) + " hits " + std::to_string(Mediators(n)[1].HitCount));
   };
   net.OnAfterTeach = [&](TKNet& n) { calls.push_back("after " + std::to_string(n.EpochCurrent)); };
   net.TrainAllLayers();
-  EXPECT_EQ(calls, (std::vector<std::string>{"before 0", "epoch 1 hits 2", "epoch 2 hits 2", "epoch 3 hits 2", "after 3"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"before 0", "epoch 1 hits 2", "epoch 2 hits 2", "epoch 3 hits 2", "after 3"}));
 }
 
 // n = TrainPatterns x PatternCount, halves rounded to the even neighbour;
 // the first n patterns in table order are presented.
 TEST_P(BothPaths, PresentsTheFirstRoundedShareOfThePatterns) {
-  const struct { int patterns; double share; int presented; } cases[] = {
-      {5, 0.5, 2}, {7, 0.5, 4}, {3, 0.5, 2}, {4, 0.3, 1}, {4, 1.0, 4}};
+  const struct {
+    int patterns;
+    double share;
+    int presented;
+  } cases[] = {{5, 0.5, 2}, {7, 0.5, 4}, {3, 0.5, 2}, {4, 0.3, 1}, {4, 1.0, 4}};
   for (const auto& c : cases) {
     TKNet net = test::TemplateNet(1, 1, 1);
     net.Path = GetParam();

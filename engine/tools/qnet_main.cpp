@@ -47,21 +47,30 @@ int Train(const std::vector<std::string>& args) {
       if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
       return args[++i];
     };
-    if (arg == "--epochs") epochs = WholeArgument(arg, value());
-    else if (arg == "--outputs") outputs = WholeArgument(arg, value());
-    else if (arg == "-o" || arg == "--output") model = value();
-    else if (arg == "--export") exported = value();
-    else if (arg == "--quiet") quiet = true;
-    else if (!arg.empty() && arg[0] == '-') throw UsageError("unknown option " + arg);
-    else if (table.empty()) table = arg;
-    else throw UsageError("unexpected argument " + arg);
+    if (arg == "--epochs")
+      epochs = WholeArgument(arg, value());
+    else if (arg == "--outputs")
+      outputs = WholeArgument(arg, value());
+    else if (arg == "-o" || arg == "--output")
+      model = value();
+    else if (arg == "--export")
+      exported = value();
+    else if (arg == "--quiet")
+      quiet = true;
+    else if (!arg.empty() && arg[0] == '-')
+      throw UsageError("unknown option " + arg);
+    else if (table.empty())
+      table = arg;
+    else
+      throw UsageError("unexpected argument " + arg);
   }
-  if (table.empty() || model.empty() || epochs < 0) throw UsageError("train needs TABLE.csv, --epochs and -o MODEL.nnw");
+  if (table.empty() || model.empty() || epochs < 0)
+    throw UsageError("train needs TABLE.csv, --epochs and -o MODEL.nnw");
 
   qnet::PatternSet patterns = qnet::ReadTrainingTable(table);
   if (outputs >= 0 && static_cast<std::size_t>(outputs) != patterns.OutputCount)
-    throw qnet::Error(table + ": the header names " + std::to_string(patterns.OutputCount) + " outputs, --outputs says " +
-                      std::to_string(outputs));
+    throw qnet::Error(table + ": the header names " + std::to_string(patterns.OutputCount) +
+                      " outputs, --outputs says " + std::to_string(outputs));
   qnet::Engine engine;
   const int handle = engine.New({{"layers", 2LL},
                                  {"inputs", static_cast<long long>(patterns.InputCount)},

@@ -19,9 +19,9 @@ class RunnerError : public std::runtime_error {
 };
 
 struct EntryRun {
-  std::string entryName;                 // names the log file log/<entry>.log
-  std::filesystem::path script;          // the entry's file, e.g. train_all.bat
-  std::filesystem::path projectFolder;   // current folder of the script
+  std::string entryName;                // names the log file log/<entry>.log
+  std::filesystem::path script;         // the entry's file, e.g. train_all.bat
+  std::filesystem::path projectFolder;  // current folder of the script
 };
 
 // The script that runs on this platform for a build entry's file: the same

@@ -16,22 +16,35 @@ namespace fs = std::filesystem;
 
 std::string ContentTypeFor(const std::string& fileName) {
   static const std::map<std::string, std::string> kTypes = {
-      {".html", "text/html; charset=utf-8"},   {".htm", "text/html; charset=utf-8"},
-      {".js", "text/javascript; charset=utf-8"}, {".mjs", "text/javascript; charset=utf-8"},
-      {".css", "text/css; charset=utf-8"},     {".json", "application/json"},
-      {".webmanifest", "application/manifest+json"}, {".wasm", "application/wasm"},
-      {".bin", "application/octet-stream"},    {".png", "image/png"},
-      {".jpg", "image/jpeg"},                  {".jpeg", "image/jpeg"},
-      {".gif", "image/gif"},                   {".svg", "image/svg+xml"},
-      {".ico", "image/x-icon"},                {".wav", "audio/wav"},
-      {".mp3", "audio/mpeg"},                  {".ttf", "font/ttf"},
-      {".woff", "font/woff"},                  {".woff2", "font/woff2"},
-      {".txt", "text/plain; charset=utf-8"},   {".csv", "text/csv; charset=utf-8"},
-      {".map", "application/json"},            {".yml", "text/yaml; charset=utf-8"},
+      {".html", "text/html; charset=utf-8"},
+      {".htm", "text/html; charset=utf-8"},
+      {".js", "text/javascript; charset=utf-8"},
+      {".mjs", "text/javascript; charset=utf-8"},
+      {".css", "text/css; charset=utf-8"},
+      {".json", "application/json"},
+      {".webmanifest", "application/manifest+json"},
+      {".wasm", "application/wasm"},
+      {".bin", "application/octet-stream"},
+      {".png", "image/png"},
+      {".jpg", "image/jpeg"},
+      {".jpeg", "image/jpeg"},
+      {".gif", "image/gif"},
+      {".svg", "image/svg+xml"},
+      {".ico", "image/x-icon"},
+      {".wav", "audio/wav"},
+      {".mp3", "audio/mpeg"},
+      {".ttf", "font/ttf"},
+      {".woff", "font/woff"},
+      {".woff2", "font/woff2"},
+      {".txt", "text/plain; charset=utf-8"},
+      {".csv", "text/csv; charset=utf-8"},
+      {".map", "application/json"},
+      {".yml", "text/yaml; charset=utf-8"},
   };
   if (fs::path(fileName).filename() == "manifest.json") return "application/manifest+json";
   std::string extension = fs::path(fileName).extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   const auto found = kTypes.find(extension);
   return found == kTypes.end() ? "application/octet-stream" : found->second;
 }

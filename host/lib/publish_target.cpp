@@ -7,7 +7,9 @@ namespace velmhost {
 
 namespace {
 
-bool StartsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+bool StartsWith(const std::string& text, const std::string& prefix) {
+  return text.compare(0, prefix.size(), prefix) == 0;
+}
 
 int ParsePort(const std::string& text) {
   std::size_t used = 0;
@@ -60,7 +62,8 @@ std::filesystem::path PublishedRoot(const EnvironmentLookup& environment) {
     data = *xdg;
   } else {
     const auto home = environment("HOME");
-    if (!home || home->empty()) throw std::invalid_argument("neither XDG_DATA_HOME nor HOME is set; give a target with --to");
+    if (!home || home->empty())
+      throw std::invalid_argument("neither XDG_DATA_HOME nor HOME is set; give a target with --to");
     data = std::filesystem::path(*home) / ".local" / "share";
   }
   return data / "velm" / "published";

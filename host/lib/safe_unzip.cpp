@@ -67,7 +67,8 @@ std::vector<Member> CheckedMembers(zip_t* zip) {
   for (zip_int64_t i = 0; i < count; ++i) {
     const auto index = static_cast<zip_uint64_t>(i);
     zip_stat_t stat;
-    if (zip_stat_index(zip, index, 0, &stat) != 0 || stat.name == nullptr) throw UnzipError("member " + std::to_string(i + 1) + ": unreadable");
+    if (zip_stat_index(zip, index, 0, &stat) != 0 || stat.name == nullptr)
+      throw UnzipError("member " + std::to_string(i + 1) + ": unreadable");
     std::string name = stat.name;
     const bool folder = !name.empty() && name.back() == '/';
     if (folder) name.pop_back();
@@ -109,7 +110,8 @@ void ExtractFile(zip_t* zip, const Member& member, const fs::path& target) {
   velmtools::WriteFileAtomically(target, [&](std::ostream& out) {
     char buffer[65536];
     zip_int64_t got;
-    while ((got = zip_fread(file.get(), buffer, sizeof buffer)) > 0) out.write(buffer, static_cast<std::streamsize>(got));
+    while ((got = zip_fread(file.get(), buffer, sizeof buffer)) > 0)
+      out.write(buffer, static_cast<std::streamsize>(got));
     // libzip checks the CRC and the size at the end of the data.
     if (got < 0) throw UnzipError(member.name + ": " + zip_file_strerror(file.get()));
   });
@@ -132,7 +134,8 @@ std::vector<std::string> UnzipInto(const std::vector<std::uint8_t>& archive, con
     }
     MakeFolders(folder, relative.parent_path());
     const fs::path target = folder / relative;
-    if (fs::symlink_status(target).type() != fs::file_type::not_found) throw UnzipError(member.name + ": already exists");
+    if (fs::symlink_status(target).type() != fs::file_type::not_found)
+      throw UnzipError(member.name + ": already exists");
     try {
       ExtractFile(zip.get(), member, target);
     } catch (const UnzipError&) {

@@ -55,7 +55,8 @@ std::string EscapedPath(CURL* curl, const std::string& relative) {
   }
 }
 
-UploadResult UploadToFtp(const std::vector<UploadFile>& files, const PublishTarget& target, const PublishSettings& account) {
+UploadResult UploadToFtp(const std::vector<UploadFile>& files, const PublishTarget& target,
+                         const PublishSettings& account) {
   static std::once_flag initialised;
   std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   // One handle for every file, so that curl keeps the control connection.

@@ -16,7 +16,8 @@ std::string KeyOfTag(int tag) {
 }
 
 bool IsCount(const std::string& value) {
-  return !value.empty() && value.size() <= 9 && std::all_of(value.begin(), value.end(), [](unsigned char c) { return std::isdigit(c); }) &&
+  return !value.empty() && value.size() <= 9 &&
+         std::all_of(value.begin(), value.end(), [](unsigned char c) { return std::isdigit(c); }) &&
          value.find_first_not_of('0') != std::string::npos;
 }
 
@@ -50,7 +51,8 @@ void SetBuildOption(const std::vector<BuildOption>& options, const std::string& 
   if (chosen == nullptr) throw CommandError("'" + key + "' is no build option of this project");
   if (!chosen->edit->Enabled()) throw CommandError("'" + key + "' cannot be changed (the module shows it read-only)");
   // The value lands unquoted in config.py, which the build runs as Python.
-  if (!IsCount(value)) throw CommandError("'" + key + "' takes a whole number of epochs from 1 to 999999999, not '" + value + "'");
+  if (!IsCount(value))
+    throw CommandError("'" + key + "' takes a whole number of epochs from 1 to 999999999, not '" + value + "'");
   chosen->edit->SetText(value);
 }
 

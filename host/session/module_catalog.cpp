@@ -34,7 +34,8 @@ std::string VersionString(const velmkit::ModuleVersion& version, const std::stri
 }
 
 std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
 }
 
@@ -64,7 +65,8 @@ ModuleListing ListModules(const std::vector<fs::path>& folders) {
       listing.modules.push_back(info);
     }
   }
-  std::sort(listing.modules.begin(), listing.modules.end(), [](const ModuleInfo& a, const ModuleInfo& b) { return a.kind < b.kind; });
+  std::sort(listing.modules.begin(), listing.modules.end(),
+            [](const ModuleInfo& a, const ModuleInfo& b) { return a.kind < b.kind; });
   return listing;
 }
 
@@ -72,7 +74,8 @@ ModuleInfo FindModule(const std::vector<fs::path>& folders, const std::string& k
   const ModuleListing listing = ListModules(folders);
   std::string wanted = kind;
   // Descriptors name the Windows library; its Linux twin has the same stem.
-  if (Lower(wanted).size() > 4 && Lower(wanted).compare(wanted.size() - 4, 4, ".dll") == 0) wanted.resize(wanted.size() - 4);
+  if (Lower(wanted).size() > 4 && Lower(wanted).compare(wanted.size() - 4, 4, ".dll") == 0)
+    wanted.resize(wanted.size() - 4);
   for (const auto& module : listing.modules) {
     if (module.kind == wanted || (!module.componentName.empty() && module.componentName == kind)) return module;
   }
@@ -80,7 +83,8 @@ ModuleInfo FindModule(const std::vector<fs::path>& folders, const std::string& k
   for (const auto& module : listing.modules) known += (known.empty() ? "" : ", ") + module.kind;
   std::string searched;
   for (const auto& folder : folders) searched += (searched.empty() ? "" : ":") + folder.string();
-  const std::string what = wanted == kind ? "unknown kind '" + kind + "'" : "no module library " + wanted + ".so for '" + kind + "'";
+  const std::string what =
+      wanted == kind ? "unknown kind '" + kind + "'" : "no module library " + wanted + ".so for '" + kind + "'";
   throw CommandError(what + (known.empty() ? " (no module libraries in " + searched + ")" : " (known: " + known + ")"));
 }
 

@@ -19,7 +19,7 @@ class CommandError : public std::runtime_error {
 };
 
 struct ModuleInfo {
-  std::string kind;           // the library's file stem, e.g. "visagor"
+  std::string kind;  // the library's file stem, e.g. "visagor"
   std::filesystem::path file;
   std::string componentName;  // string 65520
   std::string productName;    // version block ProductName

@@ -61,7 +61,8 @@ ProjectSession::ProjectSession(const fs::path& folder, const std::vector<fs::pat
   for (int i = 0; i < frame_->BuildList()->Count(); ++i) pages_->AddPage(frame_->BuildList()->Strings(i));
 
   velmkit::TRibbon* ribbon = mainForm_->Ribbon();
-  if (ribbon != nullptr) form_->SetRibbonPage(ribbon->AddPage(module_.productName.empty() ? module_.kind : module_.productName));
+  if (ribbon != nullptr)
+    form_->SetRibbonPage(ribbon->AddPage(module_.productName.empty() ? module_.kind : module_.productName));
   if (form_->OnBuildRibbon) form_->OnBuildRibbon(mainForm_);
 }
 

@@ -32,14 +32,19 @@ class EntryRunner : public ::testing::Test {
 };
 
 TEST_F(EntryRunner, RunsTheTwinScriptInTheProjectAndReturnsItsStatus) {
-  const int status = Run("echo step one\nprintf 'windows line\\r\\n'\necho to stderr >&2\npwd\nprintf 'no newline'\nexit 3\n");
+  const int status =
+      Run("echo step one\nprintf 'windows line\\r\\n'\necho to stderr >&2\npwd\nprintf 'no newline'\nexit 3\n");
 
   EXPECT_EQ(status, 3);
   const std::string out = console.str();
   const std::string folder = fs::canonical(project.path()).string();
-  for (const std::string line : {"step one", "windows line", "to stderr", folder.c_str(), "no newline", "== train_all: exit status 3"}) {
-    EXPECT_TRUE(std::regex_search(out, std::regex("\\[\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\] " + std::regex_replace(line, std::regex(R"([.^$|()\[\]{}*+?\\/])"), R"(\$&)") + "\n")))
-        << "missing stamped line '" << line << "' in:\n" << out;
+  for (const std::string line :
+       {"step one", "windows line", "to stderr", folder.c_str(), "no newline", "== train_all: exit status 3"}) {
+    EXPECT_TRUE(std::regex_search(
+        out, std::regex("\\[\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\] " +
+                        std::regex_replace(line, std::regex(R"([.^$|()\[\]{}*+?\\/])"), R"(\$&)") + "\n")))
+        << "missing stamped line '" << line << "' in:\n"
+        << out;
   }
   EXPECT_THAT(out, ::testing::Not(::testing::HasSubstr("\r")));
   EXPECT_EQ(ReadFile(project.path() / "log" / "train_all.log"), out);
@@ -69,14 +74,13 @@ TEST_F(EntryRunner, HonoursTheScriptsInterpreterLine) {
   EXPECT_THAT(console.str(), ::testing::HasSubstr("count=3\n"));
 }
 
-TEST_F(EntryRunner, ReportsASignalAs128PlusItsNumber) {
-  EXPECT_EQ(Run("kill -9 $$\n"), 137);
-}
+TEST_F(EntryRunner, ReportsASignalAs128PlusItsNumber) { EXPECT_EQ(Run("kill -9 $$\n"), 137); }
 
 TEST_F(EntryRunner, RefusesAMissingTwinOrALinkedLog) {
   project.Write("train_qnet.bat", "python train_qnet.py\r\n");
   const auto environment = FakeEnvironment({});
-  EXPECT_THROW(RunEntry({"train_qnet", project.path() / "train_qnet.bat", project.path()}, console, environment, "/x"), RunnerError);
+  EXPECT_THROW(RunEntry({"train_qnet", project.path() / "train_qnet.bat", project.path()}, console, environment, "/x"),
+               RunnerError);
 
   TempFolder elsewhere;
   fs::create_symlink(elsewhere.path(), project.path() / "log");

@@ -20,7 +20,8 @@ inline std::string Crlf(const std::string& text) {
 inline std::string FixtureDescriptor(const std::string& pluginModule) {
   return Crlf(R"(<?xml version="1.0" encoding="US-ASCII"?>
 <TPwaFrame>
-	<PluginModule>)" + pluginModule + R"(</PluginModule>
+	<PluginModule>)" +
+              pluginModule + R"(</PluginModule>
 	<PluginProduct>Fixture</PluginProduct>
 	<Source></Source>
 	<BuildList>"HTML","train_all"</BuildList>
@@ -83,9 +84,10 @@ inline void WriteFixtureProject(const velmtools::testing::TempFolder& folder, co
                                 const std::string& pluginModule = "visagor.dll") {
   const std::string base = relative + "/";
   folder.Write(base + "pwa.pwa", FixtureDescriptor(pluginModule));
-  folder.Write(base + "config.py", Crlf("train_images_path = \"images_cropped/train\"\ntest_images_path = \"images_cropped/test\"\n"
-                                        "model_path = \"model\"\nimg_height = 192\nimg_width = 192\nbatch_size = 1\n"
-                                        "keras_epochs = 60\nqnet_epochs = 300\n"));
+  folder.Write(base + "config.py",
+               Crlf("train_images_path = \"images_cropped/train\"\ntest_images_path = \"images_cropped/test\"\n"
+                    "model_path = \"model\"\nimg_height = 192\nimg_width = 192\nbatch_size = 1\n"
+                    "keras_epochs = 60\nqnet_epochs = 300\n"));
   folder.Write(base + "index.html", "<html>fixture</html>");
   folder.Write(base + "manifest.json", "{\"name\":\"fixture\"}");
   folder.Write(base + "images/train/dogs/1.png", "dog picture");
@@ -104,7 +106,8 @@ inline void WriteChatFixtureProject(const velmtools::testing::TempFolder& folder
     text.replace(text.find("%c"), 2, children);
     return text;
   };
-  const std::string tree = make("data", "data", make("chatbot", "data\\chatbot", make("Train", "data\\chatbot\\train", "")));
+  const std::string tree =
+      make("data", "data", make("chatbot", "data\\chatbot", make("Train", "data\\chatbot\\train", "")));
   folder.Write(relative + "/pwa.pwa", Crlf(R"(<?xml version="1.0" encoding="US-ASCII"?>
 <TPwaFrame>
 <PluginModule>parlomat.dll</PluginModule>

@@ -24,7 +24,8 @@ class FtpServer {
       ::dup2(fds[1], STDOUT_FILENO);
       ::close(fds[0]);
       if (certificate.empty()) {
-        ::execl("/usr/bin/python3", "python3", FTP_SERVER_SCRIPT, root.c_str(), user.c_str(), password.c_str(), nullptr);
+        ::execl("/usr/bin/python3", "python3", FTP_SERVER_SCRIPT, root.c_str(), user.c_str(), password.c_str(),
+                nullptr);
       } else {
         ::execl("/usr/bin/python3", "python3", FTP_SERVER_SCRIPT, root.c_str(), user.c_str(), password.c_str(),
                 certificate.c_str(), nullptr);

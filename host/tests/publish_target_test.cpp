@@ -11,7 +11,8 @@ using testing::FakeEnvironment;
 
 TEST(PublishSettings, CommandLineWinsOverEnvironmentWhichWinsOverTheForm) {
   const PublishSettings form{"form.example", 2121, "form-user", "form-secret"};
-  const auto environment = FakeEnvironment({{"VELM_PUBLISH_HOST", "env.example"}, {"VELM_PUBLISH_PASSWORD", "env-secret"}});
+  const auto environment =
+      FakeEnvironment({{"VELM_PUBLISH_HOST", "env.example"}, {"VELM_PUBLISH_PASSWORD", "env-secret"}});
   PublishOverrides commandLine;
   commandLine.password = "cli-secret";
   commandLine.port = "990";

@@ -36,9 +36,10 @@ TEST(SafeUnzip, UnpacksFilesWithContentAndTime) {
   TempFolder work;
   RawMember page = File("index.html", "<html></html>");
   page.date = static_cast<std::uint16_t>((41 << 9) | (3 << 5) | 4);  // 2021-03-04
-  page.time = static_cast<std::uint16_t>((5 << 11) | (6 << 5) | 4);   // 05:06:08
+  page.time = static_cast<std::uint16_t>((5 << 11) | (6 << 5) | 4);  // 05:06:08
   RawArchive archive;
-  archive.members = {page, File("images/train/a/1.png", "png"), File("images/", ""), UnixMember("run.sh", S_IFREG | 0755, "echo")};
+  archive.members = {page, File("images/train/a/1.png", "png"), File("images/", ""),
+                     UnixMember("run.sh", S_IFREG | 0755, "echo")};
 
   const auto written = UnzipInto(Build(archive), work.path() / "project");
 
@@ -88,17 +89,20 @@ TEST_P(SafeUnzipHostile, RefusesTheArchiveAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachTrick, SafeUnzipHostile,
-    ::testing::Values(
-        HostileCase{"parent", {File("../evil.txt", "x")}, "'..' component"},
-        HostileCase{"deep_parent", {File("a/../../../evil.txt", "x")}, "'..' component"},
-        HostileCase{"absolute", {File("/tmp/evil.txt", "x")}, "leading slash"},
-        HostileCase{"backslash", {File("..\\..\\evil.txt", "x")}, "backslash"},
-        HostileCase{"drive", {File("C:/evil.txt", "x")}, "colon"},
-        HostileCase{"symlink", {UnixMember("link", S_IFLNK | 0777, "/etc")}, "symbolic link"},
-        HostileCase{"symlink_then_file", {UnixMember("images", S_IFLNK | 0777, ".."), File("images/evil.txt", "x")}, "symbolic link"},
-        HostileCase{"device", {UnixMember("dev", S_IFCHR | 0666, "")}, "special file"},
-        HostileCase{"duplicate", {File("pwa.pwa", "one"), File("pwa.pwa", "two")}, "File already exists"},
-        HostileCase{"file_and_folder", {File("data", "x"), File("data/train.csv", "y")}, "both as a file and as a folder"}),
+    ::testing::Values(HostileCase{"parent", {File("../evil.txt", "x")}, "'..' component"},
+                      HostileCase{"deep_parent", {File("a/../../../evil.txt", "x")}, "'..' component"},
+                      HostileCase{"absolute", {File("/tmp/evil.txt", "x")}, "leading slash"},
+                      HostileCase{"backslash", {File("..\\..\\evil.txt", "x")}, "backslash"},
+                      HostileCase{"drive", {File("C:/evil.txt", "x")}, "colon"},
+                      HostileCase{"symlink", {UnixMember("link", S_IFLNK | 0777, "/etc")}, "symbolic link"},
+                      HostileCase{"symlink_then_file",
+                                  {UnixMember("images", S_IFLNK | 0777, ".."), File("images/evil.txt", "x")},
+                                  "symbolic link"},
+                      HostileCase{"device", {UnixMember("dev", S_IFCHR | 0666, "")}, "special file"},
+                      HostileCase{"duplicate", {File("pwa.pwa", "one"), File("pwa.pwa", "two")}, "File already exists"},
+                      HostileCase{"file_and_folder",
+                                  {File("data", "x"), File("data/train.csv", "y")},
+                                  "both as a file and as a folder"}),
     [](const ::testing::TestParamInfo<HostileCase>& p) { return std::string(p.param.title); });
 
 TEST(SafeUnzip, RefusesCorruptDataWithoutLeavingAPartialFile) {

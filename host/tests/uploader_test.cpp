@@ -102,10 +102,11 @@ TEST_F(UploadToFtp, WrongPasswordFailsWithCurlsMessageAndNoPassword) {
 // A self-signed certificate for 127.0.0.1, with its key, in one PEM file.
 std::string MakeCertificate(const TempFolder& folder) {
   const auto pem = folder.path() / "server.pem";
-  const std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
-                              "-addext subjectAltName=IP:127.0.0.1 -keyout '" + pem.string() + "' -out '" +
-                              pem.string() + ".crt' >/dev/null 2>&1 && cat '" + pem.string() + ".crt' >> '" +
-                              pem.string() + "'";
+  const std::string command =
+      "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+      "-addext subjectAltName=IP:127.0.0.1 -keyout '" +
+      pem.string() + "' -out '" + pem.string() + ".crt' >/dev/null 2>&1 && cat '" + pem.string() + ".crt' >> '" +
+      pem.string() + "'";
   return std::system(command.c_str()) == 0 ? pem.string() : "";
 }
 

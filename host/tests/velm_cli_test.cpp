@@ -41,10 +41,12 @@ class Velm : public ::testing::Test {
   // Runs velm with its own module path, data folder and home, so that
   // nothing of the person running the tests is read or changed.
   Outcome Run(const std::string& arguments, const std::string& environment = "") const {
-    return RunCommand("env -u VELM_PUBLISH_HOST -u VELM_PUBLISH_PORT -u VELM_PUBLISH_LOGIN -u VELM_PUBLISH_PASSWORD "
-                      "-u VELM_PUBLIC_URL_BASE VELM_MODULE_PATH=" + Quote(std::string(VELM_MODULES_DIR)) +
-                      " XDG_DATA_HOME=" + Quote(work.path() / "data") + " HOME=" + Quote(work.path()) + " " +
-                      environment + " " + Quote(std::string(VELM_PROGRAM)) + " " + arguments + " </dev/null");
+    return RunCommand(
+        "env -u VELM_PUBLISH_HOST -u VELM_PUBLISH_PORT -u VELM_PUBLISH_LOGIN -u VELM_PUBLISH_PASSWORD "
+        "-u VELM_PUBLIC_URL_BASE VELM_MODULE_PATH=" +
+        Quote(std::string(VELM_MODULES_DIR)) + " XDG_DATA_HOME=" + Quote(work.path() / "data") +
+        " HOME=" + Quote(work.path()) + " " + environment + " " + Quote(std::string(VELM_PROGRAM)) + " " + arguments +
+        " </dev/null");
   }
 
   fs::path Project() const { return work.path() / "demo"; }
@@ -79,7 +81,8 @@ TEST_F(Velm, NewUnpacksEachModulesTemplateAndShowsItsTree) {
     const fs::path folder = work.path() / ("project-" + kind);
     const Outcome created = Run("new " + kind + " " + Quote(folder));
     ASSERT_EQ(created.status, 0) << kind << ":\n" << created.output;
-    EXPECT_THAT(ReadFile(folder / "pwa.pwa"), ::testing::HasSubstr("<PluginModule>" + kind + ".dll</PluginModule>")) << kind;
+    EXPECT_THAT(ReadFile(folder / "pwa.pwa"), ::testing::HasSubstr("<PluginModule>" + kind + ".dll</PluginModule>"))
+        << kind;
 
     const Outcome tree = Run("tree " + Quote(folder));
     ASSERT_EQ(tree.status, 0) << kind << ":\n" << tree.output;
@@ -102,7 +105,8 @@ TEST_F(Velm, ReportsWhatItCannotWorkWith) {
       {Run("tree " + Quote(work.path() / "plain")), "not a project folder (no pwa.pwa)"},
       {Run("new nosuchkind " + Quote(work.path() / "x")), "unknown kind 'nosuchkind'"},
       {Run("tree " + Quote(work.path() / "broken-module"), ownModules), "cannot load module library: "},
-      {Run("tree " + Quote(work.path() / "ghost-module"), ownModules), "no module library ghost.so for 'ghost.dll' (known: broken)"},
+      {Run("tree " + Quote(work.path() / "ghost-module"), ownModules),
+       "no module library ghost.so for 'ghost.dll' (known: broken)"},
       {Run("frobnicate"), "unknown command 'frobnicate'"},
       {Run("publish " + Quote(work.path() / "plain") + " --port"), "--port needs a value"},
   };
@@ -182,7 +186,8 @@ TEST_F(VelmFaceProject, ClassCommandsRefuseWhatTheModuleRefuses) {
       {"class add " + ProjectArgument() + " nowhere/cats", "no item 'nowhere' in the project"},
       {"class add " + ProjectArgument() + " config/cats", "not available for the selected item"},
       {"class rm " + ProjectArgument() + " train --yes", "class train kept"},
-      {"import " + ProjectArgument() + " train/dogs " + Quote(work.path() / "missing.png"), "missing.png: no such file"},
+      {"import " + ProjectArgument() + " train/dogs " + Quote(work.path() / "missing.png"),
+       "missing.png: no such file"},
   };
   for (const auto& [arguments, message] : cases) {
     const Outcome outcome = Run(arguments);
@@ -198,7 +203,8 @@ TEST_F(VelmFaceProject, ConfigShowsTheOptionsAndSetsOnlyEpochCounts) {
   ASSERT_EQ(shown.status, 0) << shown.output;
   EXPECT_TRUE(std::regex_search(shown.output, std::regex("keras_epochs +Train epoch Keras/Q-Net: +enabled +60\n")))
       << shown.output;
-  EXPECT_TRUE(std::regex_search(shown.output, std::regex("Train path: +disabled +images_cropped/train\n"))) << shown.output;
+  EXPECT_TRUE(std::regex_search(shown.output, std::regex("Train path: +disabled +images_cropped/train\n")))
+      << shown.output;
 
   const Outcome set = Run("config " + ProjectArgument() + " keras_epochs=80 qnet_epochs=450");
   ASSERT_EQ(set.status, 0) << set.output;
@@ -221,7 +227,8 @@ TEST_F(VelmFaceProject, PublishToAFolderRecordsTheAddressOnce) {
   EXPECT_EQ(ReadFile(site / "index.html"), "<html>fixture</html>");
   EXPECT_EQ(ReadFile(site / "manifest.json"), "{\"name\":\"fixture\"}");
   EXPECT_FALSE(fs::exists(site / "config.py")) << "a local file was published";
-  EXPECT_THAT(ReadFile(Project() / "pwa.pwa"), ::testing::HasSubstr("<PublicUrl>http://apps.example/demo/</PublicUrl>"));
+  EXPECT_THAT(ReadFile(Project() / "pwa.pwa"),
+              ::testing::HasSubstr("<PublicUrl>http://apps.example/demo/</PublicUrl>"));
 
   const Outcome second = Run("publish " + ProjectArgument() + " --to " + Quote(work.path() / "other") +
                              " --url-base http://elsewhere.example/");
@@ -236,13 +243,15 @@ TEST_F(VelmFaceProject, PublishToFtpWithTheAccountFromTheEnvironment) {
   ASSERT_GT(server.port(), 0) << "python3-pyftpdlib missing?";
   const std::string target = " --to ftp://127.0.0.1:" + std::to_string(server.port()) + "/www/demo";
 
-  const Outcome refused = Run("publish " + ProjectArgument() + target, "VELM_PUBLISH_LOGIN=ann VELM_PUBLISH_PASSWORD=wrong-password");
+  const Outcome refused =
+      Run("publish " + ProjectArgument() + target, "VELM_PUBLISH_LOGIN=ann VELM_PUBLISH_PASSWORD=wrong-password");
   EXPECT_EQ(refused.status, 1);
   EXPECT_THAT(refused.output, ::testing::HasSubstr("Publish  Error!"));
   EXPECT_THAT(refused.output, ::testing::HasSubstr("Access denied: 530"));
   EXPECT_THAT(refused.output, ::testing::Not(::testing::HasSubstr("wrong-password")));
 
-  const Outcome published = Run("publish " + ProjectArgument() + target, "VELM_PUBLISH_LOGIN=ann VELM_PUBLISH_PASSWORD=right-password");
+  const Outcome published =
+      Run("publish " + ProjectArgument() + target, "VELM_PUBLISH_LOGIN=ann VELM_PUBLISH_PASSWORD=right-password");
   ASSERT_EQ(published.status, 0) << published.output;
   EXPECT_THAT(published.output, ::testing::HasSubstr("Publish  Success!"));
   EXPECT_EQ(ReadFile(serverRoot.path() / "www/demo/index.html"), "<html>fixture</html>");
@@ -255,11 +264,12 @@ TEST_F(Velm, TextDataImportGoesIntoTheModulesDataFolder) {
   work.Write("new/food.yml", "categories:\n- food\n");
   work.Write("new/ai.yml", "replaced?");
 
-  const Outcome outcome = Run("import " + Quote(work.path() / "chat") + " " + Quote(work.path() / "new/food.yml") + " " +
-                              Quote(work.path() / "new/ai.yml"));
+  const Outcome outcome = Run("import " + Quote(work.path() / "chat") + " " + Quote(work.path() / "new/food.yml") +
+                              " " + Quote(work.path() / "new/ai.yml"));
 
   EXPECT_EQ(outcome.status, 1) << outcome.output;
-  EXPECT_THAT(outcome.output, ::testing::HasSubstr("imported 1 of 2 files into " + (work.path() / "chat/data/chatbot/train/").string()));
+  EXPECT_THAT(outcome.output, ::testing::HasSubstr("imported 1 of 2 files into " +
+                                                   (work.path() / "chat/data/chatbot/train/").string()));
   EXPECT_EQ(ReadFile(work.path() / "chat/data/chatbot/train/food.yml"), "categories:\n- food\n");
   EXPECT_EQ(ReadFile(work.path() / "chat/data/chatbot/train/ai.yml"), "categories:\n- ai\n");
 }

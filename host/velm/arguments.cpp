@@ -6,7 +6,8 @@ namespace velmhost {
 
 namespace {
 
-const std::set<std::string> kValueOptions = {"--to", "--port", "--host", "--login", "--password", "--url-base", "--kind", "--published"};
+const std::set<std::string> kValueOptions = {"--to",       "--port",     "--host", "--login",
+                                             "--password", "--url-base", "--kind", "--published"};
 const std::set<std::string> kFlags = {"--yes", "--help"};
 
 }  // namespace

@@ -112,7 +112,7 @@ int CommandPublish(const Context& context, const Arguments& arguments) {
   }
   if (!called) {
     throw CommandError(session->Frame().LastError().empty() ? "nothing was published"
-                                                             : "nothing was published: " + session->Frame().LastError());
+                                                            : "nothing was published: " + session->Frame().LastError());
   }
   if (!result.ok) throw CommandError("publishing failed: " + result.error);
   return 0;

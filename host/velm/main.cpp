@@ -77,9 +77,9 @@ int main(int argc, char** argv) {
   } unload;
   using Command = int (*)(const Context&, const Arguments&);
   const std::pair<const char*, Command> commands[] = {
-      {"kinds", CommandKinds},   {"new", CommandNew},       {"tree", CommandTree},
-      {"class", CommandClass},   {"import", CommandImport}, {"config", CommandConfig},
-      {"build", CommandBuild},   {"publish", CommandPublish}, {"serve", CommandServe},
+      {"kinds", CommandKinds}, {"new", CommandNew},         {"tree", CommandTree},
+      {"class", CommandClass}, {"import", CommandImport},   {"config", CommandConfig},
+      {"build", CommandBuild}, {"publish", CommandPublish}, {"serve", CommandServe},
   };
   try {
     const Arguments arguments = ParseArguments(words);

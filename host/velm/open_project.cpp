@@ -21,7 +21,8 @@ fs::path ProjectFolderArgument(const Arguments& arguments, std::size_t index, co
   return fs::absolute(arguments.words[index]).lexically_normal();
 }
 
-std::unique_ptr<ProjectSession> OpenProject(const Context& context, const Arguments& arguments, const fs::path& folder) {
+std::unique_ptr<ProjectSession> OpenProject(const Context& context, const Arguments& arguments,
+                                            const fs::path& folder) {
   return std::make_unique<ProjectSession>(folder, context.moduleFolders, arguments.Option("--kind"),
                                           PublishingFromArguments(context, arguments), "");
 }

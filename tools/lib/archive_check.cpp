@@ -169,7 +169,8 @@ class Checker {
     }
     if (entry.commentLength != 0) Report(who, "member comment");
     if (entry.diskStart != 0) Report(who, "starts on another disk");
-    if (entry.internalAttributes != 0) Report(who, "internal attributes " + Hex(entry.internalAttributes, 4) + ", expected 0");
+    if (entry.internalAttributes != 0)
+      Report(who, "internal attributes " + Hex(entry.internalAttributes, 4) + ", expected 0");
     if (entry.externalAttributes != zip::kExternalArchiveBit) {
       Report(who, "external attributes " + Hex(entry.externalAttributes, 8) + ", expected 0x00000020");
     }
@@ -218,7 +219,9 @@ class Checker {
     local.name = *name;
 
     const SharedFields& central = entry.fields;
-    const auto differs = [&](const char* field) { Report(who, std::string("local header ") + field + " differs from the central directory"); };
+    const auto differs = [&](const char* field) {
+      Report(who, std::string("local header ") + field + " differs from the central directory");
+    };
     if (local.versionNeeded != central.versionNeeded) differs("version needed");
     if (local.flags != central.flags) differs("flags");
     if (local.method != central.method) differs("compression method");
@@ -267,12 +270,15 @@ class Checker {
       Report(who, "deflate data is corrupt or longer than its declared size");
       return;
     }
-    if (produced != fields.size) Report(who, "data size " + std::to_string(produced) + " differs from the declared " + std::to_string(fields.size));
+    if (produced != fields.size)
+      Report(who,
+             "data size " + std::to_string(produced) + " differs from the declared " + std::to_string(fields.size));
     if (static_cast<std::uint32_t>(crc) != fields.crc) Report(who, "CRC mismatch");
   }
 
   // Inflates at most `limit` + 1 bytes, so that a member cannot expand without bound.
-  static bool Inflate(const std::uint8_t* data, std::uint32_t length, std::uint32_t limit, std::uint64_t& produced, uLong& crc) {
+  static bool Inflate(const std::uint8_t* data, std::uint32_t length, std::uint32_t limit, std::uint64_t& produced,
+                      uLong& crc) {
     z_stream stream{};
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return false;
     stream.next_in = const_cast<Bytef*>(data);
@@ -299,13 +305,15 @@ class Checker {
       if (directoryStart != 0) Report("", "unlisted bytes before the central directory");
       return;
     }
-    std::sort(extents.begin(), extents.end(), [](const LocalExtent& a, const LocalExtent& b) { return a.start < b.start; });
+    std::sort(extents.begin(), extents.end(),
+              [](const LocalExtent& a, const LocalExtent& b) { return a.start < b.start; });
     if (extents.front().start != 0) Report("", "archive does not begin with the first member's local header");
     for (std::size_t i = 1; i < extents.size(); ++i) {
       if (extents[i].start < extents[i - 1].end) {
         Report(extents[i].label, "overlaps the previous member");
       } else if (extents[i].start > extents[i - 1].end) {
-        Report(extents[i].label, std::to_string(extents[i].start - extents[i - 1].end) + " unlisted bytes before this member");
+        Report(extents[i].label,
+               std::to_string(extents[i].start - extents[i - 1].end) + " unlisted bytes before this member");
       }
     }
     if (extents.back().end < directoryStart) {

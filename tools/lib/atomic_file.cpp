@@ -49,7 +49,8 @@ void WriteFileAtomically(const std::filesystem::path& target, const std::functio
     ::fsync(sync);
     ::close(sync);
   }
-  if (::rename(temporary.c_str(), target.c_str()) != 0) fail(std::string("cannot rename into place: ") + std::strerror(errno));
+  if (::rename(temporary.c_str(), target.c_str()) != 0)
+    fail(std::string("cannot rename into place: ") + std::strerror(errno));
 }
 
 }  // namespace velmtools

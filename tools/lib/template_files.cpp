@@ -41,8 +41,9 @@ struct IgnoreRules {
   }
 
   static bool AnyMatches(const std::vector<std::string>& patterns, const std::string& text) {
-    return std::any_of(patterns.begin(), patterns.end(),
-                       [&](const std::string& pattern) { return ::fnmatch(pattern.c_str(), text.c_str(), FNM_PATHNAME) == 0; });
+    return std::any_of(patterns.begin(), patterns.end(), [&](const std::string& pattern) {
+      return ::fnmatch(pattern.c_str(), text.c_str(), FNM_PATHNAME) == 0;
+    });
   }
 
   bool SkipsFolder(const fs::path& relative) const {
@@ -51,7 +52,8 @@ struct IgnoreRules {
 
   bool SkipsFile(const fs::path& relative) const {
     const std::string member = relative.generic_string();
-    return member == kPackIgnoreFile || AnyMatches(fileNames, relative.filename().string()) || AnyMatches(rootPaths, member);
+    return member == kPackIgnoreFile || AnyMatches(fileNames, relative.filename().string()) ||
+           AnyMatches(rootPaths, member);
   }
 };
 
@@ -71,13 +73,15 @@ std::vector<TemplateFile> ListTemplateFiles(const fs::path& folder) {
     if (ignore.SkipsFile(relative)) continue;
     // A link could pull in files from outside the template, or pack a different
     // file on another machine; the template must hold real files only.
-    if (it->is_symlink()) throw std::runtime_error(path.string() + ": symbolic links are not packed; replace it with the file");
+    if (it->is_symlink())
+      throw std::runtime_error(path.string() + ": symbolic links are not packed; replace it with the file");
     if (!it->is_regular_file()) throw std::runtime_error(path.string() + ": not a regular file");
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) throw std::runtime_error(path.string() + ": cannot read its time stamp");
     files.push_back({relative.generic_string(), path, info.st_mtime});
   }
-  std::sort(files.begin(), files.end(), [](const TemplateFile& a, const TemplateFile& b) { return a.memberName < b.memberName; });
+  std::sort(files.begin(), files.end(),
+            [](const TemplateFile& a, const TemplateFile& b) { return a.memberName < b.memberName; });
   return files;
 }
 

@@ -49,7 +49,7 @@ TEST(ArchiveCheck, AcceptsWellFormedArchives) {
 struct BrokenCase {
   const char* title;
   std::function<void(RawArchive&)> breakIt;
-  const char* member;  // who the report must name ("" for the archive)
+  const char* member;   // who the report must name ("" for the archive)
   const char* message;  // part of the report
 };
 
@@ -65,7 +65,8 @@ TEST_P(ArchiveCheckBroken, ReportsTheViolationWithTheMemberName) {
   for (const auto& v : violations) {
     if (v.member == GetParam().member && v.message.find(GetParam().message) != std::string::npos) found = true;
   }
-  EXPECT_TRUE(found) << "expected [" << GetParam().member << "] " << GetParam().message << "\ngot:\n" << Describe(violations);
+  EXPECT_TRUE(found) << "expected [" << GetParam().member << "] " << GetParam().message << "\ngot:\n"
+                     << Describe(violations);
 }
 
 RawMember& Second(RawArchive& a) { return a.members[1]; }
@@ -75,27 +76,59 @@ INSTANTIATE_TEST_SUITE_P(
     EachProperty, ArchiveCheckBroken,
     ::testing::Values(
         BrokenCase{"stored", [](RawArchive& a) { Second(a).method = 0; }, kSecond, "compression method 0"},
-        BrokenCase{"descriptor", [](RawArchive& a) { Second(a).flags = 0x0808; Second(a).writeDataDescriptor = true; }, kSecond, "data descriptor (flag bit 3)"},
+        BrokenCase{"descriptor",
+                   [](RawArchive& a) {
+                     Second(a).flags = 0x0808;
+                     Second(a).writeDataDescriptor = true;
+                   },
+                   kSecond, "data descriptor (flag bit 3)"},
         BrokenCase{"no_utf8_flag", [](RawArchive& a) { Second(a).flags = 0; }, kSecond, "UTF-8 name flag"},
         BrokenCase{"encrypted", [](RawArchive& a) { Second(a).flags = 0x0801; }, kSecond, "encrypted"},
-        BrokenCase{"extra_field", [](RawArchive& a) { Second(a).extra = Bytes{0x55, 0x54, 0, 0}; }, kSecond, "extra field of 4 bytes"},
-        BrokenCase{"local_extra_only", [](RawArchive& a) { Second(a).localExtra = Bytes{0x55, 0x54, 0, 0}; }, kSecond, "local extra field of 4 bytes"},
+        BrokenCase{"extra_field",
+                   [](RawArchive& a) {
+                     Second(a).extra = Bytes{0x55, 0x54, 0, 0};
+                   },
+                   kSecond, "extra field of 4 bytes"},
+        BrokenCase{"local_extra_only",
+                   [](RawArchive& a) {
+                     Second(a).localExtra = Bytes{0x55, 0x54, 0, 0};
+                   },
+                   kSecond, "local extra field of 4 bytes"},
         BrokenCase{"member_comment", [](RawArchive& a) { Second(a).comment = "hi"; }, kSecond, "member comment"},
         BrokenCase{"archive_comment", [](RawArchive& a) { a.comment = "made by hand"; }, "", "archive comment"},
-        BrokenCase{"directory_entry", [](RawArchive& a) { RawMember d; d.name = "images/"; d.content = {}; a.members.push_back(d); }, "images/", "directory entry"},
-        BrokenCase{"backslash", [](RawArchive& a) { Second(a).name = "images\\train\\x.png"; }, "images\\train\\x.png", "backslash"},
-        BrokenCase{"leading_slash", [](RawArchive& a) { Second(a).name = "/etc/passwd"; }, "/etc/passwd", "leading slash"},
-        BrokenCase{"dot_dot", [](RawArchive& a) { Second(a).name = "images/../../x"; }, "images/../../x", "'..' component"},
-        BrokenCase{"not_utf8", [](RawArchive& a) { Second(a).name = "caf\xE9.txt"; }, "central directory entry 2", "not valid UTF-8"},
-        BrokenCase{"made_by_unix", [](RawArchive& a) { Second(a).versionMadeBy = 0x031E; }, kSecond, "version made by 0x031E"},
+        BrokenCase{"directory_entry",
+                   [](RawArchive& a) {
+                     RawMember d;
+                     d.name = "images/";
+                     d.content = {};
+                     a.members.push_back(d);
+                   },
+                   "images/", "directory entry"},
+        BrokenCase{"backslash", [](RawArchive& a) { Second(a).name = "images\\train\\x.png"; }, "images\\train\\x.png",
+                   "backslash"},
+        BrokenCase{"leading_slash", [](RawArchive& a) { Second(a).name = "/etc/passwd"; }, "/etc/passwd",
+                   "leading slash"},
+        BrokenCase{"dot_dot", [](RawArchive& a) { Second(a).name = "images/../../x"; }, "images/../../x",
+                   "'..' component"},
+        BrokenCase{"not_utf8", [](RawArchive& a) { Second(a).name = "caf\xE9.txt"; }, "central directory entry 2",
+                   "not valid UTF-8"},
+        BrokenCase{"made_by_unix", [](RawArchive& a) { Second(a).versionMadeBy = 0x031E; }, kSecond,
+                   "version made by 0x031E"},
         BrokenCase{"needed_45", [](RawArchive& a) { Second(a).versionNeeded = 45; }, kSecond, "version needed 45"},
-        BrokenCase{"unix_attributes", [](RawArchive& a) { Second(a).externalAttributes = 0x81A40000; }, kSecond, "external attributes 0x81A40000"},
-        BrokenCase{"internal_attributes", [](RawArchive& a) { Second(a).internalAttributes = 1; }, kSecond, "internal attributes"},
-        BrokenCase{"duplicate", [](RawArchive& a) { Second(a).name = "index.html"; }, "index.html", "duplicate member name"},
-        BrokenCase{"local_name", [](RawArchive& a) { Second(a).localName = "other.JPG"; }, kSecond, "local header name differs"},
-        BrokenCase{"local_crc", [](RawArchive& a) { Second(a).localCrcOverride = 0x1234; }, kSecond, "local header CRC differs"},
+        BrokenCase{"unix_attributes", [](RawArchive& a) { Second(a).externalAttributes = 0x81A40000; }, kSecond,
+                   "external attributes 0x81A40000"},
+        BrokenCase{"internal_attributes", [](RawArchive& a) { Second(a).internalAttributes = 1; }, kSecond,
+                   "internal attributes"},
+        BrokenCase{"duplicate", [](RawArchive& a) { Second(a).name = "index.html"; }, "index.html",
+                   "duplicate member name"},
+        BrokenCase{"local_name", [](RawArchive& a) { Second(a).localName = "other.JPG"; }, kSecond,
+                   "local header name differs"},
+        BrokenCase{"local_crc", [](RawArchive& a) { Second(a).localCrcOverride = 0x1234; }, kSecond,
+                   "local header CRC differs"},
         BrokenCase{"wrong_crc", [](RawArchive& a) { Second(a).crcOverride = 0x1234; }, kSecond, "CRC mismatch"},
-        BrokenCase{"bad_date", [](RawArchive& a) { Second(a).date = static_cast<std::uint16_t>((41 << 9) | (13 << 5) | 1); }, kSecond, "invalid DOS date"},
+        BrokenCase{"bad_date",
+                   [](RawArchive& a) { Second(a).date = static_cast<std::uint16_t>((41 << 9) | (13 << 5) | 1); },
+                   kSecond, "invalid DOS date"},
         BrokenCase{"prefix", [](RawArchive& a) { a.prefix = Bytes(10, 0); }, "", "does not begin"}),
     [](const ::testing::TestParamInfo<BrokenCase>& p) { return std::string(p.param.title); });
 
@@ -120,7 +153,8 @@ TEST(ArchiveCheck, EveryFlippedByteIsNoticed) {
 }
 
 TEST(ArchiveCheck, ReportsArchivesThatAreNotZip) {
-  const Bytes text{'n', 'o', 't', ' ', 'a', ' ', 'z', 'i', 'p', ' ', 'f', 'i', 'l', 'e', ' ', 'a', 't', ' ', 'a', 'l', 'l', '!', '!'};
+  const Bytes text{'n', 'o', 't', ' ', 'a', ' ', 'z', 'i', 'p', ' ', 'f', 'i',
+                   'l', 'e', ' ', 'a', 't', ' ', 'a', 'l', 'l', '!', '!'};
   EXPECT_THAT(Describe(Check(text)), ::testing::HasSubstr("no end of central directory record"));
   EXPECT_THAT(Describe(Check(testing::Build(RawArchive{}))), ::testing::HasSubstr("archive holds no members"));
 }
@@ -133,12 +167,14 @@ TEST(ArchiveCheck, RejectsAMemberThatExpandsBeyondItsDeclaredSize) {
   // would write far more than the directory promised.
   const std::uint32_t declared = 10;
   const auto patch = [&](std::size_t at) {
-    for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(declared >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+      bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(declared >> (8 * i));
   };
   patch(22);
   const std::size_t directory = bytes.size() - 22 - (46 + 10) - (46 + 28);
   patch(directory + 24);
-  EXPECT_THAT(Describe(Check(bytes)), ::testing::HasSubstr("[index.html] deflate data is corrupt or longer than its declared size"));
+  EXPECT_THAT(Describe(Check(bytes)),
+              ::testing::HasSubstr("[index.html] deflate data is corrupt or longer than its declared size"));
 }
 
 }  // namespace

@@ -24,10 +24,10 @@ struct TimeCase {
 
 TEST_F(DosTimeInUtc, EncodesLocalTimeWithTwoSecondSteps) {
   const TimeCase cases[] = {
-      {1614834368, 2021, 3, 4, 5, 6, 8},     // 2021-03-04 05:06:08
-      {1614834369, 2021, 3, 4, 5, 6, 8},     // odd seconds round down
-      {315532800, 1980, 1, 1, 0, 0, 0},      // first DOS day
-      {0, 1980, 1, 1, 0, 0, 0},              // before 1980: clamped
+      {1614834368, 2021, 3, 4, 5, 6, 8},       // 2021-03-04 05:06:08
+      {1614834369, 2021, 3, 4, 5, 6, 8},       // odd seconds round down
+      {315532800, 1980, 1, 1, 0, 0, 0},        // first DOS day
+      {0, 1980, 1, 1, 0, 0, 0},                // before 1980: clamped
       {4354819200, 2107, 12, 31, 23, 59, 58},  // 2108: clamped to the last DOS moment
   };
   for (const auto& c : cases) {
@@ -39,10 +39,10 @@ TEST_F(DosTimeInUtc, EncodesLocalTimeWithTwoSecondSteps) {
 }
 
 TEST(DosTime, RejectsImpossibleFields) {
-  EXPECT_FALSE(IsValidDosTimestamp({0, 0}));                         // day 0, month 0
-  EXPECT_FALSE(IsValidDosTimestamp({(24 << 11), 0x5221}));           // hour 24
-  EXPECT_FALSE(IsValidDosTimestamp({(60 << 5), 0x5221}));            // minute 60
-  EXPECT_FALSE(IsValidDosTimestamp({30, 0x5221}));                   // second 60
+  EXPECT_FALSE(IsValidDosTimestamp({0, 0}));                          // day 0, month 0
+  EXPECT_FALSE(IsValidDosTimestamp({(24 << 11), 0x5221}));            // hour 24
+  EXPECT_FALSE(IsValidDosTimestamp({(60 << 5), 0x5221}));             // minute 60
+  EXPECT_FALSE(IsValidDosTimestamp({30, 0x5221}));                    // second 60
   EXPECT_FALSE(IsValidDosTimestamp({0, (41 << 9) | (13 << 5) | 1}));  // month 13
 }
 
@@ -65,10 +65,10 @@ TEST(MemberName, RefusesUnsafeNames) {
       {"C:/windows", "colon"},
       {"a\nb", "control character"},
       {"caf\xE9", "not valid UTF-8"},
-      {"\xC0\xAF", "not valid UTF-8"},      // overlong '/'
-      {"\xED\xA0\x80", "not valid UTF-8"},  // surrogate
+      {"\xC0\xAF", "not valid UTF-8"},          // overlong '/'
+      {"\xED\xA0\x80", "not valid UTF-8"},      // surrogate
       {"\xF4\x90\x80\x80", "not valid UTF-8"},  // beyond U+10FFFF
-      {"ab\xC3", "not valid UTF-8"},        // cut short
+      {"ab\xC3", "not valid UTF-8"},            // cut short
   };
   for (const auto& [name, reason] : cases) {
     const auto problem = MemberNameProblem(name);

@@ -68,7 +68,8 @@ TEST_F(TemplatePack, PacksEveryFileWithItsNameCaseAndTime) {
   PackTemplateFolder(templateFolder, archive);
 
   const std::string bytes = ReadFile(archive);
-  EXPECT_THAT(CheckTemplateArchive(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), ::testing::IsEmpty());
+  EXPECT_THAT(CheckTemplateArchive(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
+              ::testing::IsEmpty());
   const auto members = ReadWithLibzip(archive);
   std::vector<std::string> names;
   for (const auto& [name, member] : members) {
@@ -77,7 +78,8 @@ TEST_F(TemplatePack, PacksEveryFileWithItsNameCaseAndTime) {
     EXPECT_EQ(member.content, files.at(name).first) << name;
     EXPECT_EQ(member.modified, files.at(name).second) << name;
   }
-  EXPECT_THAT(names, ::testing::ElementsAre("Zeta.txt", "images/train/class_a/thumbnail.JPG", "model/qnet_model.js", "pwa.pwa"));
+  EXPECT_THAT(names, ::testing::ElementsAre("Zeta.txt", "images/train/class_a/thumbnail.JPG", "model/qnet_model.js",
+                                            "pwa.pwa"));
 }
 
 TEST_F(TemplatePack, SameFolderGivesSameBytes) {
@@ -103,7 +105,8 @@ TEST_F(TemplatePack, LeavesOutWhatItsIgnoreListNames) {
 
   std::vector<std::string> names;
   for (const auto& [name, member] : ReadWithLibzip(archive)) names.push_back(name);
-  EXPECT_THAT(names, ::testing::ElementsAre("images/tests/b.jpg", "images/tests_of_faces/a.jpg", "model/keep.bin", "pwa.pwa", "utils/data.py"));
+  EXPECT_THAT(names, ::testing::ElementsAre("images/tests/b.jpg", "images/tests_of_faces/a.jpg", "model/keep.bin",
+                                            "pwa.pwa", "utils/data.py"));
 }
 
 TEST_F(TemplatePack, RefusesSymlinksAndKeepsTheOldArchive) {
@@ -121,7 +124,8 @@ TEST_F(TemplatePack, RefusesSymlinksAndKeepsTheOldArchive) {
   }
   EXPECT_EQ(ReadFile(archive), "previous archive");
   for (const auto& entry : fs::directory_iterator(work.path())) {
-    EXPECT_THAT(entry.path().filename().string(), ::testing::Not(::testing::StartsWith(".out.zip"))) << "temporary file left";
+    EXPECT_THAT(entry.path().filename().string(), ::testing::Not(::testing::StartsWith(".out.zip")))
+        << "temporary file left";
   }
 }
 

@@ -72,8 +72,9 @@ XmlElement Parse(const std::string& fileName, const std::string& bytes) {
   LineMap lines(bytes);
   RequireAscii(fileName, bytes, lines);
   pugi::xml_document document;
-  pugi::xml_parse_result result =
-      document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
+  pugi::xml_parse_result result = document.load_buffer(
+      bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single,
+      pugi::encoding_utf8);
   if (!result) {
     throw DescriptorError(fileName, lines.LineOf(result.offset), std::string("malformed XML: ") + result.description());
   }

@@ -46,12 +46,24 @@ std::string Escape(const std::string& text) {
     }
     ++at;
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '\r': out += "&#13;"; break;
-      case '\n': out += "&#10;"; break;
-      case '\t': out += '\t'; break;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '\r':
+        out += "&#13;";
+        break;
+      case '\n':
+        out += "&#10;";
+        break;
+      case '\t':
+        out += '\t';
+        break;
       default:
         if (c < 0x20 || c == 0x7F) {
           throw std::runtime_error("text \"" + text + "\" holds a control character that XML cannot carry");

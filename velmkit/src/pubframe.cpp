@@ -50,7 +50,7 @@ class Loader {
     std::set<std::string> seen;
     std::vector<XmlElement> extras;
     for (const XmlElement& child : root.children) {
-      static const std::set<std::string> known = {"PluginModule", "PluginProduct", "Source", "BuildList",
+      static const std::set<std::string> known = {"PluginModule", "PluginProduct", "Source",    "BuildList",
                                                   "EditList",     "PublicList",    "PublicUrl", "list"};
       if (known.count(child.name) == 0) {
         extras.push_back(child);
@@ -113,7 +113,8 @@ class Loader {
     } fields;
     std::set<std::string> seen;
     for (const XmlElement& child : element.children) {
-      static const std::set<std::string> known = {"Name", "Source", "Path", "FileName", "PublicPath", "Thumbnail", "list"};
+      static const std::set<std::string> known = {"Name",       "Source",    "Path", "FileName",
+                                                  "PublicPath", "Thumbnail", "list"};
       if (known.count(child.name) == 0) {
         fields.extras.push_back(child);
         continue;
@@ -191,7 +192,8 @@ void CollectPublished(const TVelmContainer& item, const std::string& projectFold
   if (dynamic_cast<const TPubContainer*>(&item) != nullptr && !item.FileName().empty()) {
     std::string path = item.GetFileName();
     if (path.empty()) {
-      throw std::runtime_error("FileName \"" + item.FileName() + "\" of item \"" + item.Name() + "\" leads outside the project folder");
+      throw std::runtime_error("FileName \"" + item.FileName() + "\" of item \"" + item.Name() +
+                               "\" leads outside the project folder");
     }
     if (DirectoryExists(path)) {
       CollectFiles(path, projectFolder, files);

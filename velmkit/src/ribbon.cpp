@@ -50,8 +50,7 @@ TActionBarItem* TActionBars::Items(int index) const {
   return FItems[static_cast<size_t>(index)].get();
 }
 
-TActionManager::TActionManager(TComponent* owner)
-    : TComponent(owner), FActionBars(std::make_unique<TActionBars>()) {}
+TActionManager::TActionManager(TComponent* owner) : TComponent(owner), FActionBars(std::make_unique<TActionBars>()) {}
 TActionManager::~TActionManager() = default;
 
 void TActionManager::SetActionBars(std::unique_ptr<TActionBars> bars) { FActionBars = std::move(bars); }

@@ -29,15 +29,11 @@ std::string StripHotkey(const std::string& caption) {
   return result;
 }
 
-const std::string& TStringList::Strings(int index) const {
-  return FItems.at(static_cast<size_t>(index)).text;
-}
+const std::string& TStringList::Strings(int index) const { return FItems.at(static_cast<size_t>(index)).text; }
 
 TObject* TStringList::Objects(int index) const { return FItems.at(static_cast<size_t>(index)).object; }
 
-void TStringList::SetObject(int index, TObject* object) {
-  FItems.at(static_cast<size_t>(index)).object = object;
-}
+void TStringList::SetObject(int index, TObject* object) { FItems.at(static_cast<size_t>(index)).object = object; }
 
 void TStringList::Add(const std::string& text, TObject* object) { FItems.push_back({text, object}); }
 
@@ -85,7 +81,8 @@ void TStringList::SetQuotedText(const std::string& text) {
       }
       entry += text[i++];
     }
-    if (!closed) throw std::invalid_argument("entry " + std::to_string(items.size() + 1) + " has no closing double quote");
+    if (!closed)
+      throw std::invalid_argument("entry " + std::to_string(items.size() + 1) + " has no closing double quote");
     items.push_back({entry, nullptr});
     if (i < text.size()) {
       if (text[i] != ',' || i + 1 == text.size()) {

@@ -52,7 +52,6 @@ TVelmCustomTreeView::~TVelmCustomTreeView() {
 
 namespace {
 
-
 template <class Visit>
 TVelmTreeNode* FindDepthFirst(TVelmTreeNode* node, Visit visit) {
   if (visit(node)) return node;

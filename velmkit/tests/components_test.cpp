@@ -178,12 +178,9 @@ TEST(Container, InsideFolderComparesWholeComponents) {
     bool inside;
   };
   const Case cases[] = {
-      {"/proj", "/proj", true},
-      {"/proj", "/proj/images/not-yet-made", true},
-      {"/proj/", "/proj/images", true},
-      {"/proj", "/project/images", false},
-      {"/proj", "/proj/../etc", false},
-      {"/proj", "/", false},
+      {"/proj", "/proj", true},         {"/proj", "/proj/images/not-yet-made", true},
+      {"/proj/", "/proj/images", true}, {"/proj", "/project/images", false},
+      {"/proj", "/proj/../etc", false}, {"/proj", "/", false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsInsideFolder(c.folder, c.path), c.inside) << c.folder << " " << c.path;
 }
@@ -228,7 +225,8 @@ TEST(TreeLinks, NodeAndItemUnlinkWhicheverGoesFirst) {
 class RegistryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetRegistryObserver([this](RegistryEvent event, const TFormClass* formClass) { FEvents.emplace_back(event, formClass); });
+    SetRegistryObserver(
+        [this](RegistryEvent event, const TFormClass* formClass) { FEvents.emplace_back(event, formClass); });
   }
   void TearDown() override {
     SetRegistryObserver(nullptr);

@@ -107,10 +107,11 @@ TEST_F(DescriptorTest, ElementNoClassClaimsIsKeptInPlaceAndWrittenBack) {
   size_t mystery = text.find("<Name>mystery</Name>");
   ASSERT_NE(birds, std::string::npos);
   EXPECT_LT(mystery, birds);
-  EXPECT_NE(text.find("<Colour>blue</Colour>\r\n\t\t\t\t\t\t</TUnknownThing>\r\n\t\t\t\t\t\t<TSmpContainer>\r\n"
-                      "\t\t\t\t\t\t\t<Name>birds</Name>\r\n\t\t\t\t\t\t\t<Source></Source>\r\n\t\t\t\t\t\t\t<Path></Path>\r\n"
-                      "\t\t\t\t\t\t\t<FileName></FileName>\r\n\t\t\t\t\t\t</TSmpContainer>"),
-            std::string::npos)
+  EXPECT_NE(
+      text.find("<Colour>blue</Colour>\r\n\t\t\t\t\t\t</TUnknownThing>\r\n\t\t\t\t\t\t<TSmpContainer>\r\n"
+                "\t\t\t\t\t\t\t<Name>birds</Name>\r\n\t\t\t\t\t\t\t<Source></Source>\r\n\t\t\t\t\t\t\t<Path></Path>\r\n"
+                "\t\t\t\t\t\t\t<FileName></FileName>\r\n\t\t\t\t\t\t</TSmpContainer>"),
+      std::string::npos)
       << text;
   EXPECT_NE(text.find("<Colour>blue</Colour>"), std::string::npos);
 }
@@ -164,7 +165,8 @@ TEST_F(DescriptorTest, SaveKeepsTheFileModeAndWritesNonAsciiAsReferences) {
 // Descriptor text around one item, for the refusal cases.
 std::string DescriptorWithItem(const std::string& item) {
   return "<?xml version=\"1.0\" encoding=\"US-ASCII\"?>\r\n<TPwaFrame>\r\n\t<PluginModule>x.dll</PluginModule>\r\n"
-         "\t<list>\r\n" + item + "\r\n\t</list>\r\n</TPwaFrame>";
+         "\t<list>\r\n" +
+         item + "\r\n\t</list>\r\n</TPwaFrame>";
 }
 
 std::string Item(const std::string& name, const std::string& fileName) {

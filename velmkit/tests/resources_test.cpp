@@ -47,11 +47,10 @@ TEST(ModuleResources, ReadBackFromTheLibraryFile) {
   ASSERT_EQ(version.stringTables.size(), 2u);
   EXPECT_EQ(version.stringTables[1].key, "041904E4");
   using Entries = std::vector<std::pair<std::string, std::string>>;
-  EXPECT_EQ(version.stringTables[0].entries,
-            (Entries{{"CompanyName", "Sample Works"},
-                     {"FileVersion", "1.00.01.001"},
-                     {"LegalCopyright", "\xC2\xA9 Sample Works"},
-                     {"OriginalFilename", "sample.dll"}}));
+  EXPECT_EQ(version.stringTables[0].entries, (Entries{{"CompanyName", "Sample Works"},
+                                                      {"FileVersion", "1.00.01.001"},
+                                                      {"LegalCopyright", "\xC2\xA9 Sample Works"},
+                                                      {"OriginalFilename", "sample.dll"}}));
   EXPECT_EQ(version.stringTables[1].entries, version.stringTables[0].entries);
 }
 

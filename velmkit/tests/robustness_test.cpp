@@ -25,9 +25,14 @@ std::string Mutate(std::string text, std::mt19937& random, const std::vector<siz
   for (int n = edits(random); n > 0 && !text.empty(); --n) {
     size_t at = spots.empty() ? random() % text.size() : spots[random() % spots.size()] % text.size();
     switch (random() % 3) {
-      case 0: text[at] = pieces[random() % pieces.size()]; break;
-      case 1: text.erase(at, 1 + random() % 8); break;
-      default: text.insert(at, 1, pieces[random() % pieces.size()]);
+      case 0:
+        text[at] = pieces[random() % pieces.size()];
+        break;
+      case 1:
+        text.erase(at, 1 + random() % 8);
+        break;
+      default:
+        text.insert(at, 1, pieces[random() % pieces.size()]);
     }
   }
   return text;

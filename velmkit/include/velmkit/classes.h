@@ -9,9 +9,9 @@
 
 // Gives a class its run-time name, the name under which it is stored in a
 // project descriptor and registered with the host. Place it first in the class.
-#define VELMKIT_CLASS(Name_)                                   \
- public:                                                       \
-  static const char* StaticClassName() { return #Name_; }      \
+#define VELMKIT_CLASS(Name_)                              \
+ public:                                                  \
+  static const char* StaticClassName() { return #Name_; } \
   std::string ClassName() const override { return #Name_; }
 
 namespace velmkit {
@@ -79,9 +79,7 @@ class TItemClassOf final : public TItemClass {
  public:
   std::string ClassName() const override { return T::StaticClassName(); }
   TVelmContainer* Create(TComponent* owner) const override { return new T(owner); }
-  bool IsInstance(const TObject* object) const override {
-    return dynamic_cast<const T*>(object) != nullptr;
-  }
+  bool IsInstance(const TObject* object) const override { return dynamic_cast<const T*>(object) != nullptr; }
 };
 
 template <class T>
@@ -89,9 +87,7 @@ class TFormClassOf final : public TFormClass {
  public:
   std::string ClassName() const override { return T::StaticClassName(); }
   TVelmForm* Create(TComponent* owner) const override { return new T(owner); }
-  bool IsInstance(const TObject* object) const override {
-    return dynamic_cast<const T*>(object) != nullptr;
-  }
+  bool IsInstance(const TObject* object) const override { return dynamic_cast<const T*>(object) != nullptr; }
 };
 
 // The one class reference of T within the calling library. Compare class

@@ -93,8 +93,7 @@ class VELMKIT_API TEdit : public TWinControl {
 };
 
 enum class TSysLinkType { sltURL, sltID };
-using TSysLinkEvent =
-    std::function<void(TObject* sender, const std::string& link, TSysLinkType linkType)>;
+using TSysLinkEvent = std::function<void(TObject* sender, const std::string& link, TSysLinkType linkType)>;
 
 class VELMKIT_API TLinkLabel : public TWinControl {
   VELMKIT_CLASS(TLinkLabel)

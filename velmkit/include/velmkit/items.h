@@ -44,9 +44,9 @@ class VELMKIT_API TVelmList : public TComponent {
   ~TVelmList() override;
 
   int Count() const { return static_cast<int>(FItems.size()); }
-  TObject* At(int index) const;  // nullptr when out of range
+  TObject* At(int index) const;            // nullptr when out of range
   int IndexOf(const TObject* item) const;  // -1 when absent
-  void Add(TObject* item);  // ignores nullptr and an item already in the list
+  void Add(TObject* item);                 // ignores nullptr and an item already in the list
   // Takes the item out of the list; frees it when OwnsObjects is set, otherwise
   // it stays alive (owned by this list as a component) until the list goes.
   bool Remove(TObject* item);

@@ -31,7 +31,7 @@
 namespace velmkit {
 
 struct ModuleIcon {
-  int width = 0;     // from the BMP header; 0 when the bytes are no BMP
+  int width = 0;  // from the BMP header; 0 when the bytes are no BMP
   int height = 0;
   int bitCount = 0;
   std::vector<std::uint8_t> bytes;

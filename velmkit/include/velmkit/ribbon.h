@@ -15,7 +15,18 @@ class TActionClients;
 class TActionManager;
 class TRibbon;
 
-enum class TCommandStyle { csButton, csMenu, csSeparator, csText, csGallery, csComboBox, csCheckBox, csRadioButton, csControl, csCustom };
+enum class TCommandStyle {
+  csButton,
+  csMenu,
+  csSeparator,
+  csText,
+  csGallery,
+  csComboBox,
+  csCheckBox,
+  csRadioButton,
+  csControl,
+  csCustom
+};
 enum class TButtonSize { bsSmall, bsLarge };
 enum class TButtonType { btNone, btDropDown, btSplit, btGallery };
 enum class TGroupPosition { gpNone, gpStart, gpMiddle, gpEnd, gpSingle };
