@@ -9,7 +9,7 @@ APT_PACKAGES=(
   zlib1g-dev libpugixml-dev libzip-dev zipcmp zipmerge ziptool
   libcurl4-openssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev pybind11-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   python3-venv python3-pyftpdlib python3-openssl openssl
   chromium
   unzip poppler-utils
