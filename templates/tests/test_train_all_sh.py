@@ -1,4 +1,5 @@
-"""The face template's POSIX build script: which runtimes it picks, step order, and failures."""
+"""The face template's POSIX build script and the shared step runner: which runtimes it picks, step order,
+failures, and what the console shows of a build."""
 import os
 import shutil
 import stat
@@ -9,6 +10,7 @@ import pytest
 from conftest import TEMPLATES
 
 SCRIPT = os.path.join(TEMPLATES, "visagor", "train_all.sh")
+STEP_RUNNER = os.path.join(TEMPLATES, "common", "scripts", "utils", "build_steps.sh")
 SUCCESS = "Building of the neural network application completed..."
 CONVERSION = "--input_format=keras --output_format=tfjs_layers_model model/keras_model.h5 model"
 # (runtime, the end of its arguments, the step as a failure names it)
@@ -20,9 +22,11 @@ STEPS = [
 ]
 
 # A fake runtime records who ran it, with which arguments and which Keras setting,
+# prints what FAKE_OUTPUT holds (a library's chatter and marked lines for the user),
 # and fails with the code given in FAIL_ARGS ("<end of its arguments>=<code>").
 FAKE_RUNTIME = """#!/bin/sh
 echo "$FAKE_ROLE|$0|$*|$TF_USE_LEGACY_KERAS" >> "$CALLS_LOG"
+[ -n "$FAKE_OUTPUT" ] && printf "$FAKE_OUTPUT" "$*" "$*" "$*"
 case "$*" in *"${FAIL_ARGS%=*}") [ -n "$FAIL_ARGS" ] && exit "${FAIL_ARGS##*=}";; esac
 exit 0
 """
@@ -41,6 +45,8 @@ def project(tmp_path):
     folder = tmp_path / "x" / "y" / "project"
     folder.mkdir(parents=True)
     shutil.copy(SCRIPT, folder / "train_all.sh")
+    (folder / "utils").mkdir()
+    shutil.copy(STEP_RUNNER, folder / "utils" / "build_steps.sh")
     return folder
 
 
@@ -48,7 +54,7 @@ def tools_path(tmp_path):
     """A PATH with only what the script needs besides its runtimes."""
     tools = tmp_path / "tools"
     tools.mkdir(exist_ok=True)
-    for tool in ("dirname",):
+    for tool in ("dirname", "mkdir", "tail"):
         link = tools / tool
         if not link.exists():
             link.symlink_to(shutil.which(tool))
@@ -143,3 +149,41 @@ def test_a_missing_runtime_ends_the_build_before_any_step(project, tmp_path, pre
     assert calls == []
     assert message in result.stderr
     assert SUCCESS not in result.stdout
+
+
+CHATTER = "Hi there, a library banner for %s\\n> done with %s\\n> warning: class x of %s has no pictures\\nprogress 1\\n"
+
+
+def test_the_console_shows_numbered_steps_and_marked_lines_while_the_log_keeps_everything(project, tmp_path):
+    env = named_runtimes(tmp_path)
+    env["FAKE_OUTPUT"] = CHATTER
+    result, calls = run(project, tmp_path, env)
+    assert result.returncode == 0, result.stderr
+    lines = result.stdout.splitlines()
+    steps = [line for line in lines if line.startswith("step ")]
+    assert [line.split(":")[0] for line in steps] == ["step %d of %d" % (n, len(STEPS)) for n in range(1, len(STEPS) + 1)]
+    done = [line for line in lines if line.startswith("  done with ")]
+    assert len(done) == len(STEPS)
+    for line, (_, args_end, _) in zip(done, STEPS):
+        assert line.endswith(args_end)
+    assert not any("banner" in line or "progress 1" in line for line in lines)
+    # Every warning again at the end, in step order, before the closing message.
+    warnings = lines[lines.index("Warnings:") + 1:]
+    warnings = [line for line in warnings if line.startswith("  warning: ")]
+    assert len(warnings) == len(STEPS)
+    for line, (_, args_end, _) in zip(warnings, STEPS):
+        assert line.endswith(args_end + " has no pictures")
+    assert lines.index("Warnings:") < lines.index(SUCCESS)
+    output = (project / "log" / "build_output.log").read_text()
+    assert output.count("Hi there, a library banner for ") == len(STEPS)
+    assert output.count("progress 1") == len(STEPS)
+
+
+def test_a_failed_step_shows_the_end_of_its_output(project, tmp_path):
+    env = named_runtimes(tmp_path)
+    env["FAKE_OUTPUT"] = "Traceback: the real reason for %s\\n"
+    env["FAIL_ARGS"] = "%s=%d" % (STEPS[2][1], 3)
+    result, _ = run(project, tmp_path, env)
+    assert result.returncode == 3
+    assert "Traceback: the real reason for " + "train_keras_with_qnet.py" in result.stdout
+    assert "log/build_output.log" in result.stderr

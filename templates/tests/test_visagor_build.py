@@ -36,7 +36,7 @@ def test_face_template_builds_from_its_sample_pictures(tmp_path):
     assert result.returncode == 0, result.stdout[-3000:] + result.stderr[-3000:]
     assert result.stdout.rstrip().endswith("Building of the neural network application completed...")
 
-    accuracy = re.search(r"^Test accuracy: ([0-9.]+)$", result.stdout, re.MULTILINE)
+    accuracy = re.search(r"^  Test accuracy: ([0-9.]+)$", result.stdout, re.MULTILINE)
     assert accuracy, "the engine's test accuracy is not printed"
     assert 0.0 <= float(accuracy.group(1)) <= 1.0
     print("engine test accuracy:", accuracy.group(1))

@@ -43,10 +43,12 @@ async function detectAndCrop(imagesPath, set, classes) {
   const labels = Object.keys(classes);
   const predictions = [];
   let faces = 0;
+  let pictures = 0;
   for (let c = 0; c < samplesPerClass.length; c += 1) {
     const entries = [];
     for (let k = 0; k < samplesPerClass[c].length; k += 1) {
       const { tensor, file } = samplesPerClass[c][k];
+      pictures += 1;
       console.log(`Class: ${c} - prediction for ${k} image`);
       const prediction = await detector.estimateFaces(tensor, false);
       tensor.dispose();
@@ -59,6 +61,8 @@ async function detectAndCrop(imagesPath, set, classes) {
     predictions.push(entries);
   }
   storeJSONData(predictions, PREDICTIONS_FILE);
+  // The line the build shows to the user (the per-picture lines stay in its log).
+  console.log(`> ${set}: a face in ${faces} of ${pictures} pictures of ${labels.length} classes`);
   return faces;
 }
 

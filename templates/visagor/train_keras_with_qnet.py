@@ -32,6 +32,7 @@ from utils.eval_utils import (  # noqa: E402
     generate_qnet_training_history,
     test_multioutput_qnet_model_with_csv,
 )
+from utils.log_utils import keras_progress, say  # noqa: E402
 
 SPLIT_RATIO = (0.9, 0.1)
 SPLIT_SEED = 1337
@@ -94,11 +95,12 @@ def train_qnet(xs, ys, classes_num):
     for x, y in zip(xs, ys):
         pyqnet.addxy(handle, x, y)
     print(pyqnet.info(handle))
+    say("training the engine: %d patterns of %d features, %d epochs" % (len(xs), inputs_count, config.qnet_epochs))
     if config.with_qnet_report:
         clear_epoch_log_tables(QNET_LOG)
-        print(pyqnet.train(handle, QNET_LOG))
+        say(pyqnet.train(handle, QNET_LOG))
     else:
-        print(pyqnet.train(handle))
+        say(pyqnet.train(handle))
     return handle
 
 
@@ -157,7 +159,9 @@ def main():
     train_set = pictures(os.path.join(config.train_shuffled_images_path, "train"))
     validation_set = pictures(os.path.join(config.train_shuffled_images_path, "val"))
     model = compile_model(create_model(config.img_height, config.img_width, classes_num))
-    history = model.fit(train_set, validation_data=validation_set, epochs=config.keras_epochs, verbose=2)
+    say("training the face network: %d classes, %d epochs" % (classes_num, config.keras_epochs))
+    history = model.fit(train_set, validation_data=validation_set, epochs=config.keras_epochs, verbose=2,
+                        callbacks=[keras_progress(config.keras_epochs)])
 
     feature_model = create_feature_model(model)
     shutil.rmtree(config.model_path, ignore_errors=True)

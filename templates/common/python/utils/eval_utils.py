@@ -5,6 +5,7 @@ import os
 import re
 
 from utils.dataset_utils import read_feature_table
+from utils.log_utils import say
 
 # Keras clips probabilities by the same amount before taking logarithms.
 PROBABILITY_EPSILON = 1e-7
@@ -113,7 +114,7 @@ def test_multioutput_qnet_model_with_csv(predict, path, outputs_count):
         if result == argmax(y):
             recognized += 1
             print("Result %s is RIGHT" % number)
-    print("Recognized %d of %d patterns from test dataset" % (recognized, len(xs)))
+    say("Recognized %d of %d patterns from test dataset" % (recognized, len(xs)))
     accuracy = recognized / len(xs)
-    print("Test accuracy: %s" % accuracy)
+    say("Test accuracy: %s" % accuracy)
     return accuracy
