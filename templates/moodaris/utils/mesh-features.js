@@ -1,0 +1,63 @@
+// The emotion features of a detected face: the mesh points of the included
+// annotation groups, normalised to the face's box. One file for the dataset
+// generator (Node, require) and the app's detector worker (browser, loaded as
+// a script that sets `meshFeatures`), so that training and the app can never
+// compute different features.
+(function expose(root, factory) {
+  if (typeof module === 'object' && module.exports) module.exports = factory();
+  else root.meshFeatures = factory();
+}(typeof globalThis !== 'undefined' ? globalThis : this, () => {
+  'use strict';
+
+  const MESH_POINTS = 468;
+
+  // The indices of the mesh points that make the features, ascending. Point 0
+  // sits in the upper outer lip group but is never taken.
+  function includedPoints(annotations) {
+    const groups = annotations && annotations.MESH_ANNOTATIONS;
+    const names = annotations && annotations.INCLUDE_ANNOTATION_LIST;
+    if (!groups || !Array.isArray(names)) {
+      throw new Error('annotations: MESH_ANNOTATIONS and INCLUDE_ANNOTATION_LIST are required');
+    }
+    const chosen = new Set();
+    for (const name of names) {
+      const group = groups[name];
+      if (!Array.isArray(group)) throw new Error(`annotations: the included group ${name} does not exist`);
+      for (const index of group) {
+        if (!Number.isInteger(index) || index < 0 || index >= MESH_POINTS) {
+          throw new Error(`annotations: group ${name} names ${index}, not a mesh point`);
+        }
+        if (index !== 0) chosen.add(index);
+      }
+    }
+    return [...chosen].sort((a, b) => a - b);
+  }
+
+  // x and y of every included point relative to the face box, in the order
+  // of `points`; null for a box without area, which cannot normalise a point.
+  function faceFeatures(face, points) {
+    const [x1, y1] = face.boundingBox.topLeft;
+    const [x2, y2] = face.boundingBox.bottomRight;
+    const width = x2 - x1;
+    const height = y2 - y1;
+    if (!(width > 0 && height > 0)) return null;
+    const features = [];
+    for (const index of points) {
+      const [x, y] = face.scaledMesh[index];
+      features.push((x - x1) / width, (y - y1) / height);
+    }
+    return features;
+  }
+
+  // The detector's face ({box, keypoints}) in the form that the stored
+  // predictions and the features read: boundingBox corners and scaledMesh.
+  function toFaceResult(face) {
+    const { box, keypoints } = face;
+    return {
+      boundingBox: { topLeft: [box.xMin, box.yMin], bottomRight: [box.xMax, box.yMax] },
+      scaledMesh: keypoints.map(({ x, y, z }) => [x, y, z]),
+    };
+  }
+
+  return { MESH_POINTS, includedPoints, faceFeatures, toFaceResult };
+}));
