@@ -1,0 +1,225 @@
+// Builds a React app of a project into the published files at the project
+// root: index.html, static/, the files of public/, service-worker.js (with the
+// precache list of every published file, models included) and
+// asset-manifest.json. File names carry no content hash, so the project
+// descriptor names them once for every build.
+//
+// Usage, from the project folder:  node utils/build_web_app.mjs [build|serve [port]]
+//
+// A project has no node_modules of its own: the packages come from the Node
+// installation that the build finds (NODE_PATH), reached through a temporary
+// link named node_modules, so that nothing is downloaded.
+import { existsSync, mkdirSync, readdirSync, readFileSync, renameSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+
+const PROJECT = process.cwd();
+const OUT = path.join(PROJECT, 'build');
+const SW_OUT = path.join(OUT, 'sw');
+const SW_FILE = 'service-worker.js';
+const ASSET_MANIFEST = 'asset-manifest.json';
+const LINK = path.join(PROJECT, 'node_modules');
+
+function say(text) {
+  console.log(`> ${text}`);
+}
+
+function fail(text) {
+  console.error(`build_web_app: ${text}`);
+  process.exit(1);
+}
+
+// package.json names the page texts and the files the app fetches at run time.
+function readAppSettings() {
+  const file = path.join(PROJECT, 'package.json');
+  let settings;
+  try {
+    settings = JSON.parse(readFileSync(file, 'utf8'));
+  } catch (error) {
+    fail(`${file}: ${error.message}`);
+  }
+  const app = settings.webApp;
+  if (!app || typeof app.title !== 'string' || typeof settings.description !== 'string') {
+    fail(`${file}: needs "description" and "webApp": {"title", "runtimeFiles"}`);
+  }
+  const runtimeFiles = app.runtimeFiles ?? [];
+  for (const name of runtimeFiles) {
+    if (typeof name !== 'string' || name.startsWith('/') || name.split(/[\\/]/).includes('..')) {
+      fail(`${file}: runtime file ${JSON.stringify(name)} must be a path inside the project`);
+    }
+  }
+  return { title: app.title, description: settings.description, runtimeFiles };
+}
+
+function packageFolders() {
+  return (process.env.NODE_PATH ?? '').split(path.delimiter).filter(Boolean);
+}
+
+// Returns a function that removes the link again (or does nothing when the
+// project brought its own packages).
+function linkPackages() {
+  if (existsSync(LINK)) return () => {};
+  const folder = packageFolders().find((candidate) => existsSync(path.join(candidate, 'vite', 'package.json')));
+  if (!folder) fail('the web build needs the Node packages of the installation (vite, react, workbox-build): set NODE_PATH to their node_modules folder');
+  symlinkSync(path.resolve(folder), LINK, 'junction');
+  return () => rmSync(LINK, { force: true });
+}
+
+function escapeHtml(text) {
+  return text.replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
+}
+
+function pageTexts(settings) {
+  return {
+    name: 'page-texts',
+    transformIndexHtml: (html) => html
+      .replaceAll('%APP_TITLE%', escapeHtml(settings.title))
+      .replaceAll('%APP_DESCRIPTION%', escapeHtml(settings.description)),
+  };
+}
+
+// Serves the run-time files (models, sample sound) from the project folder
+// while the development server runs.
+function runtimeFiles(settings) {
+  return {
+    name: 'runtime-files',
+    configureServer(server) {
+      server.middlewares.use((request, response, next) => {
+        const name = decodeURIComponent(request.url.split('?')[0]).replace(/^\/+/, '');
+        if (!settings.runtimeFiles.includes(name)) return next();
+        response.end(readFileSync(path.join(PROJECT, name)));
+      });
+    },
+  };
+}
+
+const NAMES = {
+  entryFileNames: 'static/js/[name].js',
+  chunkFileNames: 'static/js/[name].js',
+  assetFileNames: (asset) => ((asset.names ?? []).some((name) => name.endsWith('.css'))
+    ? 'static/css/[name][extname]' : 'static/media/[name][extname]'),
+};
+
+function pageConfig(settings) {
+  return {
+    root: path.join(PROJECT, 'src'),
+    publicDir: path.join(PROJECT, 'public'),
+    base: './',
+    logLevel: 'warn',
+    configFile: false,
+    plugins: [pageTexts(settings), runtimeFiles(settings)],
+    worker: { format: 'es', rollupOptions: { output: NAMES } },
+    build: {
+      outDir: OUT,
+      emptyOutDir: true,
+      assetsInlineLimit: 0,
+      manifest: true,
+      rollupOptions: { input: { main: path.join(PROJECT, 'src', 'index.html') }, output: NAMES },
+    },
+  };
+}
+
+function serviceWorkerConfig() {
+  return {
+    root: PROJECT,
+    logLevel: 'warn',
+    configFile: false,
+    publicDir: false,
+    define: { 'process.env.NODE_ENV': '"production"' },
+    build: {
+      outDir: SW_OUT,
+      emptyOutDir: true,
+      minify: true,
+      lib: { entry: path.join(PROJECT, 'src', SW_FILE), formats: ['iife'], name: 'serviceWorker', fileName: () => SW_FILE },
+    },
+  };
+}
+
+// The list of built files by name and the page's entry files, read from the
+// bundler's manifest (whose keys hold machine-specific paths).
+function writeAssetManifest() {
+  const bundlerManifest = path.join(OUT, '.vite', 'manifest.json');
+  const chunks = Object.values(JSON.parse(readFileSync(bundlerManifest, 'utf8')));
+  rmSync(path.dirname(bundlerManifest), { recursive: true });
+  const entry = chunks.find((chunk) => chunk.isEntry);
+  const files = Object.fromEntries(listFiles(OUT).filter((name) => !name.startsWith('sw/'))
+    .map((name) => [path.posix.basename(name), `./${name}`]));
+  const manifest = { files, entrypoints: [...(entry.css ?? []), entry.file] };
+  writeFileSync(path.join(OUT, ASSET_MANIFEST), `${JSON.stringify(manifest, null, 2)}\n`);
+}
+
+// Every file of the build, relative to the build folder, with forward slashes.
+function listFiles(folder, prefix = '') {
+  return readdirSync(folder, { withFileTypes: true }).flatMap((entry) => {
+    const relative = prefix ? `${prefix}/${entry.name}` : entry.name;
+    return entry.isDirectory() ? listFiles(path.join(folder, entry.name), relative) : [relative];
+  });
+}
+
+// Each built file replaces its older copy by a rename; static/ is replaced
+// whole, so that no file of an older build stays behind in it.
+function moveIntoProject(files) {
+  rmSync(path.join(PROJECT, 'static'), { recursive: true, force: true });
+  renameSync(path.join(OUT, 'static'), path.join(PROJECT, 'static'));
+  for (const file of files.filter((name) => !name.startsWith('static/'))) {
+    mkdirSync(path.dirname(path.join(PROJECT, file)), { recursive: true });
+    renameSync(path.join(OUT, file), path.join(PROJECT, file));
+  }
+}
+
+async function writeServiceWorker(workbox, files) {
+  const temporary = `${SW_FILE}.tmp${process.pid}`;
+  const { count, size, warnings } = await workbox.injectManifest({
+    swSrc: path.join(SW_OUT, SW_FILE),
+    swDest: path.join(PROJECT, temporary),
+    globDirectory: PROJECT,
+    globPatterns: files,
+    maximumFileSizeToCacheInBytes: 32 * 1024 * 1024,
+  });
+  for (const warning of warnings) say(`warning: ${warning}`);
+  renameSync(path.join(PROJECT, temporary), path.join(PROJECT, SW_FILE));
+  return { count, size };
+}
+
+async function build(settings) {
+  const missing = settings.runtimeFiles.filter((name) => !existsSync(path.join(PROJECT, name)));
+  if (missing.length) fail(`missing run-time files of the app: ${missing.join(', ')}`);
+  const vite = await import('vite');
+  const workbox = (await import('workbox-build')).default;
+  await vite.build(pageConfig(settings));
+  await vite.build(serviceWorkerConfig());
+  writeAssetManifest();
+  const built = listFiles(OUT).filter((name) => !name.startsWith('sw/'));
+  moveIntoProject(built);
+  const precached = [...built, ...settings.runtimeFiles].filter((name) => name !== SW_FILE);
+  const { count, size } = await writeServiceWorker(workbox, precached);
+  rmSync(OUT, { recursive: true, force: true });
+  say(`web app built: ${built.length} files, ${count} precached for offline use (${Math.round(size / 1024)} KiB)`);
+}
+
+async function serve(settings, port, unlink) {
+  const vite = await import('vite');
+  const server = await vite.createServer({ ...pageConfig(settings), server: { port, host: '127.0.0.1' } });
+  await server.listen();
+  server.printUrls();
+  process.once('SIGINT', async () => {
+    await server.close();
+    unlink();
+    process.exit(0);
+  });
+}
+
+const [command = 'build', port = '3000'] = process.argv.slice(2);
+if (command !== 'build' && command !== 'serve') fail(`unknown command ${command}: use build or serve [port]`);
+const settings = readAppSettings();
+const unlink = linkPackages();
+try {
+  if (command === 'build') {
+    await build(settings);
+    unlink();
+  } else {
+    await serve(settings, Number(port), unlink);
+  }
+} catch (error) {
+  unlink();
+  fail(error.message ?? String(error));
+}

@@ -1,0 +1,9 @@
+// The whole page while the models load: a turning ring that needs no script
+// time, so it keeps turning however busy the page is.
+export default function Loading() {
+  return (
+    <div className="loading">
+      <div className="progress" role="progressbar" aria-label="Loading the models" />
+    </div>
+  );
+}
