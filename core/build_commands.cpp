@@ -45,7 +45,9 @@ void RunBuildEntry(ClassifierForm& form, int index) {
   terminal->SetActive(true);
 }
 
-void ClassifierForm::BuildAllClick(velmkit::TObject* /*sender*/) { RunBuildEntry(*this, moduleSettings().buildIndex); }
+void ClassifierForm::BuildAllClick(velmkit::TObject* /*sender*/) {
+  RunBuildEntry(*this, ThisModuleSettings().buildIndex);
+}
 
 void ClassifierForm::PublishAllClick(velmkit::TObject* /*sender*/) {
   auto* frame = dynamic_cast<velmkit::TPubFrame*>(GetObject(0));

@@ -13,7 +13,7 @@
 namespace velmcore {
 namespace {
 
-std::string withoutTrailingDelimiter(std::string path) {
+std::string WithoutTrailingDelimiter(std::string path) {
   while (path.size() > 1 && path.back() == '/') {
     path.pop_back();
   }
@@ -23,8 +23,8 @@ std::string withoutTrailingDelimiter(std::string path) {
 // An item's own folder, used by the audio modules when the class folder is
 // missing. It comes from the descriptor, so it must lie strictly inside the
 // project folder: a FileName such as "." must never name the project itself.
-std::string fallbackFolder(const velmkit::TVelmContainer& item) {
-  if (!moduleSettings().folderFallback) {
+std::string FallbackFolder(const velmkit::TVelmContainer& item) {
+  if (!ThisModuleSettings().folderFallback) {
     return {};
   }
   const velmkit::TPubFrame* frame = item.Frame();
@@ -39,7 +39,7 @@ std::string fallbackFolder(const velmkit::TVelmContainer& item) {
 }  // namespace
 
 void ClassifierForm::CreateClassClick(velmkit::TObject* sender) {
-  ModuleAction* action = asModuleAction(sender);
+  ModuleAction* action = AsModuleAction(sender);
   velmkit::TVelmContainer* current = action ? action->CurrentClass() : nullptr;
   if (!current) {
     return;
@@ -48,28 +48,28 @@ void ClassifierForm::CreateClassClick(velmkit::TObject* sender) {
   if (!velmkit::InputQuery("Create Images Class", "Enter Class name", name)) {
     return;
   }
-  const std::string problem = classNameProblem(name);
+  const std::string problem = ClassNameProblem(name);
   if (!problem.empty()) {
     velmkit::ShowMessage("The class \"" + name + "\" was not created: " + problem + ".");
     return;
   }
-  velmkit::TVelmContainer* parent = isClassHolderName(current->Name()) ? current : current->GetParent();
+  velmkit::TVelmContainer* parent = IsClassHolderName(current->Name()) ? current : current->GetParent();
   velmkit::TVelmTreeNode* parentNode = parent ? parent->GetTreeNode() : nullptr;
   // A class folder that holds classes (one named train or test) is found by
   // its Path: one made at run time has no file name of its own.
-  const std::string parentFolder = asModuleContainer(parent) ? parent->GetPath()
+  const std::string parentFolder = AsModuleContainer(parent) ? parent->GetPath()
                                    : parent                  ? parent->GetFileName()
                                                              : std::string();
   if (!parentNode || parentFolder.empty()) {
     return;
   }
   velmkit::TVelmCustomTreeView* view = parentNode->VelmTreeView();
-  const std::string folder = withoutTrailingDelimiter(parentFolder) + '/' + name;
+  const std::string folder = WithoutTrailingDelimiter(parentFolder) + '/' + name;
   velmkit::CreateDir(folder);
   if (!view || !velmkit::DirectoryExists(folder)) {
     return;
   }
-  velmkit::TVelmContainer* item = moduleContainerClass()->Create(this);
+  velmkit::TVelmContainer* item = ModuleContainerClass()->Create(this);
   try {
     item->SetName(name);
     item->SetParent(parent);
@@ -85,8 +85,8 @@ void ClassifierForm::CreateClassClick(velmkit::TObject* sender) {
 }
 
 void ClassifierForm::RemoveClassClick(velmkit::TObject* sender) {
-  ModuleAction* action = asModuleAction(sender);
-  ModuleContainer* item = action ? asModuleContainer(action->CurrentClass()) : nullptr;
+  ModuleAction* action = AsModuleAction(sender);
+  ModuleContainer* item = action ? AsModuleContainer(action->CurrentClass()) : nullptr;
   if (!item) {
     return;
   }
@@ -98,9 +98,9 @@ void ClassifierForm::RemoveClassClick(velmkit::TObject* sender) {
   try {
     const std::string path = item->GetPath();
     if (!path.empty() && velmkit::DirectoryExists(path)) {
-      velmkit::MoveToTrash(withoutTrailingDelimiter(path));
-    } else if (const std::string own = fallbackFolder(*item); !own.empty()) {
-      velmkit::MoveToTrash(withoutTrailingDelimiter(own));
+      velmkit::MoveToTrash(WithoutTrailingDelimiter(path));
+    } else if (const std::string own = FallbackFolder(*item); !own.empty()) {
+      velmkit::MoveToTrash(WithoutTrailingDelimiter(own));
     }
     if (velmkit::TVelmTreeNode* node = item->GetTreeNode()) {
       node->Delete();
@@ -118,21 +118,21 @@ void ClassifierForm::RemoveClassClick(velmkit::TObject* sender) {
 }
 
 void ClassifierForm::OpenClassClick(velmkit::TObject* sender) {
-  if (!moduleSettings().dataItem.empty()) {
-    openDataItemClick();
+  if (!ThisModuleSettings().dataItem.empty()) {
+    OpenDataItemClick();
     return;
   }
-  ModuleAction* action = asModuleAction(sender);
+  ModuleAction* action = AsModuleAction(sender);
   velmkit::TVelmContainer* current = action ? action->CurrentClass() : nullptr;
   if (!current || !FOpenDialog) {
     return;
   }
   std::string folder = current->GetPath();
   if (folder.empty() || !velmkit::DirectoryExists(folder)) {
-    folder = fallbackFolder(*current);
+    folder = FallbackFolder(*current);
   }
   if (!folder.empty()) {
-    importInto(folder);
+    ImportInto(folder);
   }
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 constexpr size_t kMaxNameBytes = 255;
 
-bool isReservedDeviceName(const std::string& name) {
+bool IsReservedDeviceName(const std::string& name) {
   static const std::array<const char*, 22> reserved = {"CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4",
                                                        "COM5", "COM6", "COM7", "COM8", "COM9", "LPT1", "LPT2", "LPT3",
                                                        "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
@@ -20,12 +20,12 @@ bool isReservedDeviceName(const std::string& name) {
 
 }  // namespace
 
-bool isSingleFolderName(const std::string& name) {
+bool IsSingleFolderName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." &&
          name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
-std::string classNameProblem(const std::string& name) {
+std::string ClassNameProblem(const std::string& name) {
   if (name.find_first_not_of(" .") == std::string::npos) {
     return "a class name needs a letter or digit; it cannot be empty or only blanks and dots";
   }
@@ -41,7 +41,7 @@ std::string classNameProblem(const std::string& name) {
   if (name.back() == ' ' || name.back() == '.') {
     return "a class name cannot end with a blank or a dot";
   }
-  if (isReservedDeviceName(name)) {
+  if (IsReservedDeviceName(name)) {
     return "a class name cannot be a device name such as CON, NUL, COM1 or LPT1";
   }
   if (name.size() > kMaxNameBytes) {

@@ -15,9 +15,9 @@
 namespace velmcore {
 namespace {
 
-class ModuleFormClass final : public velmkit::TFormClass {
+class FormClassReference final : public velmkit::TFormClass {
  public:
-  std::string ClassName() const override { return moduleSettings().formClass; }
+  std::string ClassName() const override { return ThisModuleSettings().formClass; }
   velmkit::TVelmForm* Create(velmkit::TComponent* owner) const override { return new ClassifierForm(owner); }
   bool IsInstance(const velmkit::TObject* object) const override {
     const auto* form = dynamic_cast<const ClassifierForm*>(object);
@@ -25,7 +25,7 @@ class ModuleFormClass final : public velmkit::TFormClass {
   }
 };
 
-std::string readConfigBytes(const std::string& path) {
+std::string ReadConfigBytes(const std::string& path) {
   std::string bytes;
   if (!velmkit::ReadWholeFile(path, bytes)) {
     throw std::runtime_error("cannot read " + path);
@@ -38,17 +38,17 @@ std::string readConfigBytes(const std::string& path) {
 ClassifierForm::ClassifierForm(velmkit::TComponent* owner) : velmkit::TVelmShellForm(owner) {
   OnBuildRibbon = [this](velmkit::TObject* mainForm) { BuildRibbon(mainForm); };
   // The name lives in the module library's string table, not in code.
-  SetName(velmkit::LoadModuleString(&moduleSettings(), velmkit::kComponentNameStringId));
-  RegisterClasses({moduleContainerClass()});
+  SetName(velmkit::LoadModuleString(&ThisModuleSettings(), velmkit::kComponentNameStringId));
+  RegisterClasses({ModuleContainerClass()});
   SetPublishHost(kPublishHost);
   SetPublishLogin(kPublishLogin);
   SetPublishPassword(kPublishPassword);
   SetPublishPort(kPublishPort);
   SetPublicUrlBase(kPublicUrlBase);
   FOpenDialog = new velmkit::TOpenDialog(this);
-  FOpenDialog->SetFilter(moduleSettings().dialogFilter);
+  FOpenDialog->SetFilter(ThisModuleSettings().dialogFilter);
   FOpenDialog->SetFilterIndex(1);
-  FOpenDialog->SetDefaultExt(moduleSettings().dialogDefaultExt);
+  FOpenDialog->SetDefaultExt(ThisModuleSettings().dialogDefaultExt);
   velmkit::TOpenOptions options = FOpenDialog->Options();
   options.insert(velmkit::TOpenOption::ofAllowMultiSelect);
   FOpenDialog->SetOptions(options);
@@ -56,14 +56,14 @@ ClassifierForm::ClassifierForm(velmkit::TComponent* owner) : velmkit::TVelmShell
 
 ClassifierForm::~ClassifierForm() = default;
 
-std::string ClassifierForm::ClassName() const { return moduleSettings().formClass; }
+std::string ClassifierForm::ClassName() const { return ThisModuleSettings().formClass; }
 
 velmkit::TVelmContainer* ClassifierForm::CreateObject(const std::string& className) {
   if (velmkit::TVelmContainer* known = velmkit::TVelmShellForm::CreateObject(className)) {
     return known;
   }
-  if (velmkit::UpperCase(className) == velmkit::UpperCase(moduleContainerClass()->ClassName())) {
-    return moduleContainerClass()->Create(this);
+  if (velmkit::UpperCase(className) == velmkit::UpperCase(ModuleContainerClass()->ClassName())) {
+    return ModuleContainerClass()->Create(this);
   }
   return nullptr;
 }
@@ -73,7 +73,7 @@ bool ClassifierForm::Save(velmkit::TVelmContainer* /*container*/) {
   return frame ? frame->Save(this) : false;
 }
 
-std::string ClassifierForm::configFilePath() const {
+std::string ClassifierForm::ConfigFilePath() const {
   auto* frame = dynamic_cast<velmkit::TPubFrame*>(GetObject(0));
   velmkit::TVelmContainer* item = frame ? frame->ObjectOfName("config") : nullptr;
   const std::string path = item ? item->GetFileName() : std::string();
@@ -81,21 +81,21 @@ std::string ClassifierForm::configFilePath() const {
 }
 
 std::string ClassifierForm::GetConfig(const std::string& keyText) const {
-  const std::string path = configFilePath();
+  const std::string path = ConfigFilePath();
   if (path.empty()) {
     return {};
   }
-  return ConfigText::fromBytes(readConfigBytes(path), path).value(keyText);
+  return ConfigText::FromBytes(ReadConfigBytes(path), path).Value(keyText);
 }
 
 void ClassifierForm::SetConfig(const std::string& keyText, const std::string& value) {
-  const std::string path = configFilePath();
+  const std::string path = ConfigFilePath();
   if (path.empty()) {
     return;
   }
-  ConfigText config = ConfigText::fromBytes(readConfigBytes(path), path);
-  config.setValue(keyText, value);
-  if (!velmkit::WriteFileAtomically(path, config.toBytes())) {
+  ConfigText config = ConfigText::FromBytes(ReadConfigBytes(path), path);
+  config.SetValue(keyText, value);
+  if (!velmkit::WriteFileAtomically(path, config.ToBytes())) {
     throw std::runtime_error("cannot write " + path);
   }
 }
@@ -105,9 +105,9 @@ void ClassifierForm::ConfigEditChange(velmkit::TObject* sender) {
   if (!edit) {
     return;
   }
-  for (const OptionControl& control : moduleSettings().options) {
+  for (const OptionControl& control : ThisModuleSettings().options) {
     if (control.kind == OptionControl::Kind::Edit && control.tag == edit->Tag()) {
-      if (const auto value = storedValueOf(control.tag, edit->Text())) {
+      if (const auto value = StoredValueOf(control.tag, edit->Text())) {
         SetConfig(control.text, *value);
       }
       return;
@@ -115,8 +115,8 @@ void ClassifierForm::ConfigEditChange(velmkit::TObject* sender) {
   }
 }
 
-const velmkit::TFormClass* moduleFormClass() {
-  static const ModuleFormClass reference;
+const velmkit::TFormClass* ModuleFormClass() {
+  static const FormClassReference reference;
   return &reference;
 }
 

@@ -43,21 +43,21 @@ class ClassifierForm : public velmkit::TVelmShellForm {
   void PublicLinkClick(velmkit::TObject* sender, const std::string& link, velmkit::TSysLinkType linkType);
 
  private:
-  std::string configFilePath() const;
-  void addMenuGroup(velmkit::TActionBars& bars, velmkit::TRibbonPage& page);
-  void addOptionsGroup(velmkit::TActionBars& bars, velmkit::TRibbonPage& page);
-  void addOptionEdit(velmkit::TEdit& edit, const OptionControl& control);
-  void addPublishingEdit(velmkit::TRibbonGroup& group, int left, int width, const std::string& text);
-  velmkit::TAction* newMenuAction(MenuCommand command);
-  void openDataItemClick();
+  std::string ConfigFilePath() const;
+  void AddMenuGroup(velmkit::TActionBars& bars, velmkit::TRibbonPage& page);
+  void AddOptionsGroup(velmkit::TActionBars& bars, velmkit::TRibbonPage& page);
+  void AddOptionEdit(velmkit::TEdit& edit, const OptionControl& control);
+  void AddPublishingEdit(velmkit::TRibbonGroup& group, int left, int width, const std::string& text);
+  velmkit::TAction* NewMenuAction(MenuCommand command);
+  void OpenDataItemClick();
   // Copies the files chosen in the open dialog into `folder` (ending in '/').
-  void importInto(const std::string& folder);
+  void ImportInto(const std::string& folder);
 
   velmkit::TOpenDialog* FOpenDialog = nullptr;
 };
 
 // The class reference that the module registers with the host.
-const velmkit::TFormClass* moduleFormClass();
+const velmkit::TFormClass* ModuleFormClass();
 
 // Builds and runs the build entry at `index` of the project's build list in
 // its terminal window, with its tree node selected and checked and its page

@@ -8,7 +8,7 @@
 
 namespace velmcore {
 
-std::string entryNameIgnoringCase(const std::string& folder, const std::string& name) {
+std::string EntryNameIgnoringCase(const std::string& folder, const std::string& name) {
   struct stat info {};
   if (::lstat((folder + "/" + name).c_str(), &info) == 0) {
     return name;

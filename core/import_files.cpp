@@ -8,14 +8,14 @@
 namespace velmcore {
 namespace {
 
-std::string namePart(const std::string& path) {
+std::string NamePart(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 }  // namespace
 
-void ClassifierForm::importInto(const std::string& folder) {
+void ClassifierForm::ImportInto(const std::string& folder) {
   FOpenDialog->SetInitialDir(folder);
   if (!FOpenDialog->Execute()) {
     return;
@@ -23,7 +23,7 @@ void ClassifierForm::importInto(const std::string& folder) {
   const std::vector<std::string> chosen =
       FOpenDialog->Files().size() > 1 ? FOpenDialog->Files() : std::vector<std::string>{FOpenDialog->FileName()};
   for (const std::string& file : chosen) {
-    const std::string name = namePart(file);
+    const std::string name = NamePart(file);
     if (name.empty() || name == "." || name == "..") {
       continue;
     }
@@ -32,14 +32,14 @@ void ClassifierForm::importInto(const std::string& folder) {
   }
 }
 
-void ClassifierForm::openDataItemClick() {
-  velmkit::TVelmContainer* item = ObjectOfName(moduleSettings().dataItem, moduleContainerClass());
-  if (!asModuleContainer(item) || !FOpenDialog) {
+void ClassifierForm::OpenDataItemClick() {
+  velmkit::TVelmContainer* item = ObjectOfName(ThisModuleSettings().dataItem, ModuleContainerClass());
+  if (!AsModuleContainer(item) || !FOpenDialog) {
     return;
   }
   const std::string folder = item->GetPath();
   if (!folder.empty() && velmkit::DirectoryExists(folder)) {
-    importInto(folder);
+    ImportInto(folder);
   }
 }
 

@@ -4,8 +4,8 @@
 
 namespace {
 
-__attribute__((constructor)) void onLibraryLoad() { velmcore::ModuleProc(velmcore::kProcessAttach); }
+__attribute__((constructor)) void OnLibraryLoad() { velmcore::ModuleProc(velmcore::kProcessAttach); }
 
-__attribute__((destructor)) void onLibraryUnload() { velmcore::ModuleProc(velmcore::kProcessDetach); }
+__attribute__((destructor)) void OnLibraryUnload() { velmcore::ModuleProc(velmcore::kProcessDetach); }
 
 }  // namespace

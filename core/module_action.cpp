@@ -11,7 +11,7 @@ namespace velmcore {
 
 ModuleAction::ModuleAction(velmkit::TComponent* owner) : velmkit::TAction(owner) {}
 
-std::string ModuleAction::ClassName() const { return moduleSettings().actionClass; }
+std::string ModuleAction::ClassName() const { return ThisModuleSettings().actionClass; }
 
 bool ModuleAction::HandlesTarget(velmkit::TObject* /*target*/) {
   auto* form = dynamic_cast<velmkit::TVelmForm*>(Owner());
@@ -25,7 +25,7 @@ bool ModuleAction::HandlesTarget(velmkit::TObject* /*target*/) {
   }
   velmkit::TObject* selected = view->GetObj();
   auto* holder = dynamic_cast<velmkit::TLocContainer*>(selected);
-  const bool enabled = (holder && isClassHolderName(holder->Name())) || asModuleContainer(selected);
+  const bool enabled = (holder && IsClassHolderName(holder->Name())) || AsModuleContainer(selected);
   SetEnabled(enabled);
   if (enabled) {
     FCurrentClass = dynamic_cast<velmkit::TVelmContainer*>(selected);
@@ -33,11 +33,11 @@ bool ModuleAction::HandlesTarget(velmkit::TObject* /*target*/) {
   return enabled;
 }
 
-ModuleAction* asModuleAction(velmkit::TObject* object) {
+ModuleAction* AsModuleAction(velmkit::TObject* object) {
   auto* action = dynamic_cast<ModuleAction*>(object);
-  return action && action->ClassName() == moduleSettings().actionClass ? action : nullptr;
+  return action && action->ClassName() == ThisModuleSettings().actionClass ? action : nullptr;
 }
 
-bool isClassHolderName(const std::string& name) { return name == "train" || name == "test"; }
+bool IsClassHolderName(const std::string& name) { return name == "train" || name == "test"; }
 
 }  // namespace velmcore

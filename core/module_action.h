@@ -22,9 +22,9 @@ class ModuleAction : public velmkit::TAction {
 };
 
 // "Is a T...Action" of this module.
-ModuleAction* asModuleAction(velmkit::TObject* object);
+ModuleAction* AsModuleAction(velmkit::TObject* object);
 
 // The local folder items under which class folders are kept.
-bool isClassHolderName(const std::string& name);
+bool IsClassHolderName(const std::string& name);
 
 }  // namespace velmcore

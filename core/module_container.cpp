@@ -7,19 +7,19 @@
 namespace velmcore {
 namespace {
 
-std::string withDelimiter(std::string path) {
+std::string WithDelimiter(std::string path) {
   if (!path.empty() && path.back() != '/') {
     path += '/';
   }
   return path;
 }
 
-class ModuleContainerClass final : public velmkit::TItemClass {
+class ContainerClassReference final : public velmkit::TItemClass {
  public:
-  std::string ClassName() const override { return moduleSettings().containerClass; }
+  std::string ClassName() const override { return ThisModuleSettings().containerClass; }
   velmkit::TVelmContainer* Create(velmkit::TComponent* owner) const override { return new ModuleContainer(owner); }
   bool IsInstance(const velmkit::TObject* object) const override {
-    return asModuleContainer(const_cast<velmkit::TObject*>(object)) != nullptr;
+    return AsModuleContainer(const_cast<velmkit::TObject*>(object)) != nullptr;
   }
 };
 
@@ -27,33 +27,33 @@ class ModuleContainerClass final : public velmkit::TItemClass {
 
 ModuleContainer::ModuleContainer(velmkit::TComponent* owner) : velmkit::TVelmContainer(owner) {}
 
-std::string ModuleContainer::ClassName() const { return moduleSettings().containerClass; }
+std::string ModuleContainer::ClassName() const { return ThisModuleSettings().containerClass; }
 
 std::string ModuleContainer::GetPath() const {
   const velmkit::TVelmContainer* parent = GetParent();
-  if (!parent || !isSingleFolderName(Name())) {
+  if (!parent || !IsSingleFolderName(Name())) {
     return {};
   }
-  const bool textData = moduleSettings().pathRule == ClassPathRule::ParentPath;
-  const std::string parentFolder = withDelimiter(textData ? parent->GetPath() : parent->GetFileName());
+  const bool textData = ThisModuleSettings().pathRule == ClassPathRule::ParentPath;
+  const std::string parentFolder = WithDelimiter(textData ? parent->GetPath() : parent->GetFileName());
   if (parentFolder.empty()) {
     return {};
   }
   // The text-data templates name items "Train" and "Data" over the folders
   // train and data; on a file system that tells case apart, the folder that
   // differs only in case is the one meant.
-  const std::string name = textData ? entryNameIgnoringCase(parentFolder, Name()) : Name();
-  return withDelimiter(parentFolder + name);
+  const std::string name = textData ? EntryNameIgnoringCase(parentFolder, Name()) : Name();
+  return WithDelimiter(parentFolder + name);
 }
 
-const velmkit::TItemClass* moduleContainerClass() {
-  static const ModuleContainerClass reference;
+const velmkit::TItemClass* ModuleContainerClass() {
+  static const ContainerClassReference reference;
   return &reference;
 }
 
-ModuleContainer* asModuleContainer(velmkit::TObject* object) {
+ModuleContainer* AsModuleContainer(velmkit::TObject* object) {
   auto* container = dynamic_cast<ModuleContainer*>(object);
-  return container && container->ClassName() == moduleSettings().containerClass ? container : nullptr;
+  return container && container->ClassName() == ThisModuleSettings().containerClass ? container : nullptr;
 }
 
 }  // namespace velmcore

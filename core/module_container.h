@@ -16,10 +16,10 @@ class ModuleContainer : public velmkit::TVelmContainer {
 };
 
 // The class reference that the form registers and the host builds items with.
-const velmkit::TItemClass* moduleContainerClass();
+const velmkit::TItemClass* ModuleContainerClass();
 
 // "Is a T...Container" of this module. A container of another module loaded
 // into the same host is not one, even though it shares this C++ class.
-ModuleContainer* asModuleContainer(velmkit::TObject* object);
+ModuleContainer* AsModuleContainer(velmkit::TObject* object);
 
 }  // namespace velmcore

@@ -11,9 +11,9 @@ void ModuleProc(int reason) {
     return;
   }
   if (reason == kProcessAttach) {
-    velmkit::RegisterModuleClass(moduleFormClass());
+    velmkit::RegisterModuleClass(ModuleFormClass());
   } else if (reason == kProcessDetach) {
-    velmkit::UnRegisterModuleClass(moduleFormClass());
+    velmkit::UnRegisterModuleClass(ModuleFormClass());
   }
 }
 

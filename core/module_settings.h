@@ -48,6 +48,6 @@ struct ModuleSettings {
 };
 
 // Defined once in every module library by its settings folder.
-const ModuleSettings& moduleSettings();
+const ModuleSettings& ThisModuleSettings();
 
 }  // namespace velmcore

@@ -6,7 +6,7 @@
 
 namespace velmcore {
 
-OptionRole roleOfTag(int tag) {
+OptionRole RoleOfTag(int tag) {
   if (tag >= 10 && tag <= 12) {
     return OptionRole::Path;
   }
@@ -19,9 +19,9 @@ OptionRole roleOfTag(int tag) {
   return OptionRole::None;
 }
 
-std::optional<std::string> storedValueOf(int tag, const std::string& editText) {
-  const std::string text = trimBlanksAndControls(editText);
-  switch (roleOfTag(tag)) {
+std::optional<std::string> StoredValueOf(int tag, const std::string& editText) {
+  const std::string text = TrimBlanksAndControls(editText);
+  switch (RoleOfTag(tag)) {
     case OptionRole::Path: {
       const bool unsafe = std::any_of(text.begin(), text.end(), [](char c) {
         return c == '"' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
@@ -48,9 +48,9 @@ std::optional<std::string> storedValueOf(int tag, const std::string& editText) {
   return std::nullopt;
 }
 
-bool pathValueIsMissing(const std::string& storedValue) { return storedValue.size() < 3; }
+bool PathValueIsMissing(const std::string& storedValue) { return storedValue.size() < 3; }
 
-std::string pathShownFromStored(const std::string& storedValue) {
+std::string PathShownFromStored(const std::string& storedValue) {
   return storedValue.substr(1, storedValue.size() - 2);
 }
 

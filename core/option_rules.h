@@ -10,17 +10,17 @@ namespace velmcore {
 
 enum class OptionRole { Path, Number, Epoch, None };
 
-OptionRole roleOfTag(int tag);
+OptionRole RoleOfTag(int tag);
 
 // The text that an edit with `tag` writes after the key, or nothing when the
 // text would not keep the file a valid Python module: a path with a double
 // quote or a control character, a number that is not decimal digits.
 // Paths are stored with forward slashes, which every platform's scripts accept.
-std::optional<std::string> storedValueOf(int tag, const std::string& editText);
+std::optional<std::string> StoredValueOf(int tag, const std::string& editText);
 
 // What a path edit shows for the stored value: its quotes removed, or the
 // default when the value is too short to hold anything between quotes.
-bool pathValueIsMissing(const std::string& storedValue);
-std::string pathShownFromStored(const std::string& storedValue);
+bool PathValueIsMissing(const std::string& storedValue);
+std::string PathShownFromStored(const std::string& storedValue);
 
 }  // namespace velmcore

@@ -14,7 +14,7 @@ namespace {
 constexpr int kEditHeight = 18;
 
 // A group on a new entry of the action bars; nullptr when the entry takes no bar.
-velmkit::TRibbonGroup* addGroup(velmkit::TActionBars& bars, velmkit::TRibbonPage& page, const std::string& caption,
+velmkit::TRibbonGroup* AddGroup(velmkit::TActionBars& bars, velmkit::TRibbonPage& page, const std::string& caption,
                                 int groupIndex, const std::string& keyTip) {
   velmkit::TActionBarItem* entry = bars.Add();
   if (!entry) {
@@ -46,14 +46,14 @@ void ClassifierForm::BuildRibbon(velmkit::TObject* mainForm) {
   if (!bars) {
     return;
   }
-  addMenuGroup(*bars, *page);
-  addOptionsGroup(*bars, *page);
+  AddMenuGroup(*bars, *page);
+  AddOptionsGroup(*bars, *page);
 }
 
 // Every action is owned by this form, so that none outlives the form that
 // its handler is bound to.
-velmkit::TAction* ClassifierForm::newMenuAction(MenuCommand command) {
-  const bool classFolders = !moduleSettings().actionClass.empty();
+velmkit::TAction* ClassifierForm::NewMenuAction(MenuCommand command) {
+  const bool classFolders = !ThisModuleSettings().actionClass.empty();
   velmkit::TAction* action = nullptr;
   switch (command) {
     case MenuCommand::CreateClass:
@@ -82,13 +82,13 @@ velmkit::TAction* ClassifierForm::newMenuAction(MenuCommand command) {
   return action;
 }
 
-void ClassifierForm::addMenuGroup(velmkit::TActionBars& bars, velmkit::TRibbonPage& page) {
-  velmkit::TRibbonGroup* group = addGroup(bars, page, "Menu", 0, "1");
+void ClassifierForm::AddMenuGroup(velmkit::TActionBars& bars, velmkit::TRibbonPage& page) {
+  velmkit::TRibbonGroup* group = AddGroup(bars, page, "Menu", 0, "1");
   velmkit::TActionClientItem* build = group ? group->Items()->Add() : nullptr;
   if (!build) {
     return;
   }
-  build->SetAction(newMenuAction(MenuCommand::BuildAll));
+  build->SetAction(NewMenuAction(MenuCommand::BuildAll));
   build->SetCaption("&Build");
   build->SetCommandStyle(velmkit::TCommandStyle::csButton);
   if (velmkit::TButtonProperties* button = build->CommandProperties()) {
@@ -96,25 +96,25 @@ void ClassifierForm::addMenuGroup(velmkit::TActionBars& bars, velmkit::TRibbonPa
     button->ButtonType = velmkit::TButtonType::btSplit;
     button->GroupPosition = velmkit::TGroupPosition::gpNone;
   }
-  for (const MenuRow& row : moduleSettings().menu) {
+  for (const MenuRow& row : ThisModuleSettings().menu) {
     velmkit::TActionClientItem* item = build->Items()->Add();
     if (!item) {
       continue;
     }
-    if (velmkit::TAction* action = newMenuAction(row.command)) {
+    if (velmkit::TAction* action = NewMenuAction(row.command)) {
       item->SetAction(action);
     }
     item->SetCaption(row.caption);
   }
 }
 
-void ClassifierForm::addOptionsGroup(velmkit::TActionBars& bars, velmkit::TRibbonPage& page) {
-  velmkit::TRibbonGroup* group = addGroup(bars, page, "Build Options", 1, "2");
+void ClassifierForm::AddOptionsGroup(velmkit::TActionBars& bars, velmkit::TRibbonPage& page) {
+  velmkit::TRibbonGroup* group = AddGroup(bars, page, "Build Options", 1, "2");
   if (!group) {
     return;
   }
   group->SetWidth(500);
-  for (const OptionControl& control : moduleSettings().options) {
+  for (const OptionControl& control : ThisModuleSettings().options) {
     if (control.kind == OptionControl::Kind::Label) {
       auto* label = new velmkit::TLabel(group);
       label->SetParent(group);
@@ -127,7 +127,7 @@ void ClassifierForm::addOptionsGroup(velmkit::TActionBars& bars, velmkit::TRibbo
     edit->SetTag(control.tag);
     edit->SetParent(group);
     edit->SetBounds(control.left, control.top, control.width, kEditHeight);
-    addOptionEdit(*edit, control);
+    AddOptionEdit(*edit, control);
   }
 
   auto* link = new velmkit::TLinkLabel(group);
@@ -139,20 +139,20 @@ void ClassifierForm::addOptionsGroup(velmkit::TActionBars& bars, velmkit::TRibbo
     PublicLinkClick(sender, address, type);
   };
 
-  addPublishingEdit(*group, 85, 115, PublishHost());
-  addPublishingEdit(*group, 210, 110, PublishLogin());
-  addPublishingEdit(*group, 325, 105, PublishPassword());
-  addPublishingEdit(*group, 435, 20, std::to_string(PublishPort()));
+  AddPublishingEdit(*group, 85, 115, PublishHost());
+  AddPublishingEdit(*group, 210, 110, PublishLogin());
+  AddPublishingEdit(*group, 325, 105, PublishPassword());
+  AddPublishingEdit(*group, 435, 20, std::to_string(PublishPort()));
 }
 
 // Fills the edit from config.py before its change event is attached, so that
 // only the explicit stores of defaults write the file.
-void ClassifierForm::addOptionEdit(velmkit::TEdit& edit, const OptionControl& control) {
+void ClassifierForm::AddOptionEdit(velmkit::TEdit& edit, const OptionControl& control) {
   const std::string value = GetConfig(control.text);
-  switch (roleOfTag(control.tag)) {
+  switch (RoleOfTag(control.tag)) {
     case OptionRole::Path:
-      if (!pathValueIsMissing(value)) {
-        edit.SetText(pathShownFromStored(value));
+      if (!PathValueIsMissing(value)) {
+        edit.SetText(PathShownFromStored(value));
       } else {
         edit.SetText(control.defaultValue);
         ConfigEditChange(&edit);
@@ -172,11 +172,11 @@ void ClassifierForm::addOptionEdit(velmkit::TEdit& edit, const OptionControl& co
     case OptionRole::None:
       break;
   }
-  edit.SetEnabled(roleOfTag(control.tag) == OptionRole::Epoch);
+  edit.SetEnabled(RoleOfTag(control.tag) == OptionRole::Epoch);
   edit.OnChange = [this](velmkit::TObject* sender) { ConfigEditChange(sender); };
 }
 
-void ClassifierForm::addPublishingEdit(velmkit::TRibbonGroup& group, int left, int width, const std::string& text) {
+void ClassifierForm::AddPublishingEdit(velmkit::TRibbonGroup& group, int left, int width, const std::string& text) {
   auto* edit = new velmkit::TEdit(&group);
   edit->SetParent(&group);
   edit->SetBounds(left, 50, width, kEditHeight);

@@ -15,7 +15,7 @@ struct DecodedText {
 
 // Throws std::runtime_error (naming `fileName`) on a UTF-16 file with an odd
 // number of bytes, so that a damaged file is never rewritten.
-DecodedText decodeText(const std::string& bytes, const std::string& fileName);
-std::string encodeText(const std::string& text, TextEncoding encoding);
+DecodedText DecodeText(const std::string& bytes, const std::string& fileName);
+std::string EncodeText(const std::string& text, TextEncoding encoding);
 
 }  // namespace velmcore

@@ -7,7 +7,7 @@ namespace {
 
 class RefusedClassName : public testing::TestWithParam<std::string> {};
 
-TEST_P(RefusedClassName, GivesAReason) { EXPECT_NE(classNameProblem(GetParam()), "") << GetParam(); }
+TEST_P(RefusedClassName, GivesAReason) { EXPECT_NE(ClassNameProblem(GetParam()), "") << GetParam(); }
 
 INSTANTIATE_TEST_SUITE_P(Names, RefusedClassName,
                          testing::Values("", " ", "   ", ".", "..", "...", " . ", "../x", "a/b", "a\\b", "/abs", "a\tb",
@@ -16,7 +16,7 @@ INSTANTIATE_TEST_SUITE_P(Names, RefusedClassName,
 
 class AcceptedClassName : public testing::TestWithParam<std::string> {};
 
-TEST_P(AcceptedClassName, HasNoProblem) { EXPECT_EQ(classNameProblem(GetParam()), "") << GetParam(); }
+TEST_P(AcceptedClassName, HasNoProblem) { EXPECT_EQ(ClassNameProblem(GetParam()), "") << GetParam(); }
 
 INSTANTIATE_TEST_SUITE_P(Names, AcceptedClassName,
                          testing::Values("cats", "class_a", "Smile 2", ".hidden", "a..b", "con1", "console",

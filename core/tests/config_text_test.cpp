@@ -9,11 +9,11 @@ namespace {
 
 // A byte string from a literal that holds NUL bytes.
 template <size_t N>
-std::string bytes(const char (&literal)[N]) {
+std::string Bytes(const char (&literal)[N]) {
   return std::string(literal, N - 1);
 }
 
-ConfigText parse(const std::string& fileBytes) { return ConfigText::fromBytes(fileBytes, "config.py"); }
+ConfigText Parse(const std::string& fileBytes) { return ConfigText::FromBytes(fileBytes, "config.py"); }
 
 struct ValueCase {
   const char* name;
@@ -25,7 +25,7 @@ struct ValueCase {
 class ConfigValueTest : public testing::TestWithParam<ValueCase> {};
 
 TEST_P(ConfigValueTest, ReadsTheFirstLineThatStartsWithTheKeyText) {
-  EXPECT_EQ(parse(GetParam().file).value(GetParam().key), GetParam().expected);
+  EXPECT_EQ(Parse(GetParam().file).Value(GetParam().key), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,12 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
                               "a = 5\r\n",
                               "a = ", "5"},
                     ValueCase{"utf16le",
-                              bytes("\xFF\xFE"
+                              Bytes("\xFF\xFE"
                                     "a\0 \0=\0 \0"
                                     "9\0\r\0\n\0"),
                               "a = ", "9"},
                     ValueCase{"utf16be",
-                              bytes("\xFE\xFF\0a\0 \0=\0 \0"
+                              Bytes("\xFE\xFF\0a\0 \0=\0 \0"
                                     "9\0\r\0\n"),
                               "a = ", "9"}),
     [](const testing::TestParamInfo<ValueCase>& param) { return std::string(param.param.name); });
@@ -70,9 +70,9 @@ struct SetCase {
 class ConfigSetTest : public testing::TestWithParam<SetCase> {};
 
 TEST_P(ConfigSetTest, RewritesTheWholeFileWithCrLf) {
-  ConfigText config = parse(GetParam().file);
-  config.setValue(GetParam().key, GetParam().value);
-  EXPECT_EQ(config.toBytes(), GetParam().expected);
+  ConfigText config = Parse(GetParam().file);
+  config.SetValue(GetParam().key, GetParam().value);
+  EXPECT_EQ(config.ToBytes(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,46 +98,46 @@ struct BomCase {
 class ConfigBomTest : public testing::TestWithParam<BomCase> {};
 
 TEST_P(ConfigBomTest, KeepsEncodingAndMarkByteForByte) {
-  ConfigText config = parse(GetParam().original);
-  EXPECT_EQ(config.toBytes(), GetParam().original);
-  config.setValue("a = ", "2");
-  EXPECT_EQ(config.toBytes(), GetParam().edited);
+  ConfigText config = Parse(GetParam().original);
+  EXPECT_EQ(config.ToBytes(), GetParam().original);
+  config.SetValue("a = ", "2");
+  EXPECT_EQ(config.ToBytes(), GetParam().edited);
 }
 
 INSTANTIATE_TEST_SUITE_P(Encodings, ConfigBomTest,
                          testing::Values(BomCase{"utf8", "\xEF\xBB\xBF# \xC3\xA9t\xC3\xA9\r\na = 1\r\n",
                                                  "\xEF\xBB\xBF# \xC3\xA9t\xC3\xA9\r\na = 2\r\n"},
                                          BomCase{"utf16le",
-                                                 bytes("\xFF\xFE\xE9\0\r\0\n\0a\0 \0=\0 \0"
+                                                 Bytes("\xFF\xFE\xE9\0\r\0\n\0a\0 \0=\0 \0"
                                                        "1\0\r\0\n\0"),
-                                                 bytes("\xFF\xFE\xE9\0\r\0\n\0a\0 \0=\0 \0"
+                                                 Bytes("\xFF\xFE\xE9\0\r\0\n\0a\0 \0=\0 \0"
                                                        "2\0\r\0\n\0")},
                                          BomCase{"utf16be",
-                                                 bytes("\xFE\xFF\0\xE9\0\r\0\n\0a\0 \0=\0 \0"
+                                                 Bytes("\xFE\xFF\0\xE9\0\r\0\n\0a\0 \0=\0 \0"
                                                        "1\0\r\0\n"),
-                                                 bytes("\xFE\xFF\0\xE9\0\r\0\n\0a\0 \0=\0 \0"
+                                                 Bytes("\xFE\xFF\0\xE9\0\r\0\n\0a\0 \0=\0 \0"
                                                        "2\0\r\0\n")},
                                          BomCase{"utf16le_surrogate_pair",
-                                                 bytes("\xFF\xFE\x3D\xD8\x00\xDE\r\0\n\0a\0 \0=\0 \0"
+                                                 Bytes("\xFF\xFE\x3D\xD8\x00\xDE\r\0\n\0a\0 \0=\0 \0"
                                                        "1\0\r\0\n\0"),
-                                                 bytes("\xFF\xFE\x3D\xD8\x00\xDE\r\0\n\0a\0 \0=\0 \0"
+                                                 Bytes("\xFF\xFE\x3D\xD8\x00\xDE\r\0\n\0a\0 \0=\0 \0"
                                                        "2\0\r\0\n\0")},
                                          BomCase{"utf16le_lone_surrogate",
-                                                 bytes("\xFF\xFE\x3D\xD8\r\0\n\0a\0 \0=\0 \0"
+                                                 Bytes("\xFF\xFE\x3D\xD8\r\0\n\0a\0 \0=\0 \0"
                                                        "1\0\r\0\n\0"),
-                                                 bytes("\xFF\xFE\x3D\xD8\r\0\n\0a\0 \0=\0 \0"
+                                                 Bytes("\xFF\xFE\x3D\xD8\r\0\n\0a\0 \0=\0 \0"
                                                        "2\0\r\0\n\0")}),
                          [](const testing::TestParamInfo<BomCase>& param) { return std::string(param.param.name); });
 
 TEST(ConfigText, Utf16ValueTypedAsUtf8IsEncodedAsUtf16) {
-  ConfigText config = parse(bytes("\xFF\xFE"));
-  config.setValue("p = ", "\"caf\xC3\xA9\"");
-  EXPECT_EQ(config.toBytes(), bytes("\xFF\xFEp\0 \0=\0 \0\"\0c\0a\0f\0\xE9\0\"\0\r\0\n\0"));
+  ConfigText config = Parse(Bytes("\xFF\xFE"));
+  config.SetValue("p = ", "\"caf\xC3\xA9\"");
+  EXPECT_EQ(config.ToBytes(), Bytes("\xFF\xFEp\0 \0=\0 \0\"\0c\0a\0f\0\xE9\0\"\0\r\0\n\0"));
 }
 
 TEST(ConfigText, OddLengthUtf16IsRefusedWithTheFileName) {
   try {
-    ConfigText::fromBytes(bytes("\xFF\xFE"
+    ConfigText::FromBytes(Bytes("\xFF\xFE"
                                 "a\0b"),
                           "/p/config.py");
     FAIL() << "expected an error";
@@ -147,11 +147,11 @@ TEST(ConfigText, OddLengthUtf16IsRefusedWithTheFileName) {
 }
 
 TEST(TrimBlanksAndControls, RemovesEverythingUpToBlankAtBothEndsOnly) {
-  EXPECT_EQ(trimBlanksAndControls(" \t\x01"
+  EXPECT_EQ(TrimBlanksAndControls(" \t\x01"
                                   "a b\x1f \x7f"),
             "a b\x1f \x7f");
-  EXPECT_EQ(trimBlanksAndControls("\r\n \t"), "");
-  EXPECT_EQ(trimBlanksAndControls("x"), "x");
+  EXPECT_EQ(TrimBlanksAndControls("\r\n \t"), "");
+  EXPECT_EQ(TrimBlanksAndControls("x"), "x");
 }
 
 }  // namespace

@@ -33,11 +33,11 @@ struct PathCase {
 
 class ContainerPathTest : public testing::TestWithParam<PathCase> {
  protected:
-  void TearDown() override { testSettings().pathRule = ClassPathRule::ParentFileName; }
+  void TearDown() override { TestSettings().pathRule = ClassPathRule::ParentFileName; }
 };
 
 TEST_P(ContainerPathTest, JoinsTheParentFolderAndTheName) {
-  testSettings().pathRule = GetParam().rule;
+  TestSettings().pathRule = GetParam().rule;
   velmkit::TComponent owner(nullptr);
   auto* parent = new FixedItem(&owner, GetParam().parentFile);
   auto* item = new ModuleContainer(&owner);
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PathCase>& param) { return std::string(param.param.name); });
 
 TEST(ContainerPath, ParentPathRuleFindsTheFolderThatDiffersOnlyInCase) {
-  testSettings().pathRule = ClassPathRule::ParentPath;
+  TestSettings().pathRule = ClassPathRule::ParentPath;
   const fs::path root = fs::temp_directory_path() / ("velm-core-case-" + std::to_string(::getpid()));
   fs::create_directories(root / "sub" / "train");
   fs::create_directories(root / "sub" / "Both");
@@ -80,19 +80,19 @@ TEST(ContainerPath, ParentPathRuleFindsTheFolderThatDiffersOnlyInCase) {
     item->SetParent(parent);
     EXPECT_EQ(item->GetPath(), (root / "sub" / c.folder).string() + "/") << c.name;
   }
-  testSettings().pathRule = ClassPathRule::ParentFileName;
+  TestSettings().pathRule = ClassPathRule::ParentFileName;
   fs::remove_all(root);
 }
 
 TEST(ContainerClass, TypeTestFollowsTheModulesClassName) {
   velmkit::TComponent owner(nullptr);
-  velmkit::TVelmContainer* item = moduleContainerClass()->Create(&owner);
+  velmkit::TVelmContainer* item = ModuleContainerClass()->Create(&owner);
   EXPECT_EQ(item->ClassName(), "TTstContainer");
-  EXPECT_TRUE(moduleContainerClass()->IsInstance(item));
-  EXPECT_EQ(asModuleContainer(item), item);
+  EXPECT_TRUE(ModuleContainerClass()->IsInstance(item));
+  EXPECT_EQ(AsModuleContainer(item), item);
   velmkit::TLocContainer other(nullptr);
-  EXPECT_FALSE(moduleContainerClass()->IsInstance(&other));
-  EXPECT_EQ(asModuleContainer(nullptr), nullptr);
+  EXPECT_FALSE(ModuleContainerClass()->IsInstance(&other));
+  EXPECT_EQ(AsModuleContainer(nullptr), nullptr);
 }
 
 }  // namespace

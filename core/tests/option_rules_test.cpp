@@ -15,7 +15,7 @@ struct StoredCase {
 class StoredValueTest : public testing::TestWithParam<StoredCase> {};
 
 TEST_P(StoredValueTest, MapsEditTextToTheWrittenValue) {
-  EXPECT_EQ(storedValueOf(GetParam().tag, GetParam().editText), GetParam().stored);
+  EXPECT_EQ(StoredValueOf(GetParam().tag, GetParam().editText), GetParam().stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, StoredValueTest,
@@ -37,12 +37,12 @@ INSTANTIATE_TEST_SUITE_P(Tags, StoredValueTest,
                          [](const testing::TestParamInfo<StoredCase>& param) { return std::string(param.param.name); });
 
 TEST(PathShown, QuotesAreCutWithoutCheckingThem) {
-  EXPECT_FALSE(pathValueIsMissing("\"ab\""));
-  EXPECT_TRUE(pathValueIsMissing("\"\""));
-  EXPECT_TRUE(pathValueIsMissing(""));
-  EXPECT_EQ(pathShownFromStored("\"images_cropped/train\""), "images_cropped/train");
-  EXPECT_EQ(pathShownFromStored("model"), "ode");
-  EXPECT_EQ(pathShownFromStored("abc"), "b");
+  EXPECT_FALSE(PathValueIsMissing("\"ab\""));
+  EXPECT_TRUE(PathValueIsMissing("\"\""));
+  EXPECT_TRUE(PathValueIsMissing(""));
+  EXPECT_EQ(PathShownFromStored("\"images_cropped/train\""), "images_cropped/train");
+  EXPECT_EQ(PathShownFromStored("model"), "ode");
+  EXPECT_EQ(PathShownFromStored("abc"), "b");
 }
 
 }  // namespace

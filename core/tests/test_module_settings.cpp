@@ -4,7 +4,7 @@
 
 namespace velmcore {
 
-ModuleSettings& testSettings() {
+ModuleSettings& TestSettings() {
   static ModuleSettings settings = [] {
     ModuleSettings s;
     s.formClass = "TTstClsForm";
@@ -13,12 +13,12 @@ ModuleSettings& testSettings() {
     s.dialogFilter = kImageFilter;
     s.dialogDefaultExt = "jpg";
     s.buildIndex = 1;
-    s.menu = classFolderMenu();
+    s.menu = ClassFolderMenu();
     return s;
   }();
   return settings;
 }
 
-const ModuleSettings& moduleSettings() { return testSettings(); }
+const ModuleSettings& ThisModuleSettings() { return TestSettings(); }
 
 }  // namespace velmcore

@@ -4,6 +4,6 @@
 
 namespace velmcore {
 
-ModuleSettings& testSettings();
+ModuleSettings& TestSettings();
 
 }  // namespace velmcore

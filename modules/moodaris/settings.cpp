@@ -3,7 +3,7 @@
 
 namespace velmcore {
 
-const ModuleSettings& moduleSettings() {
+const ModuleSettings& ThisModuleSettings() {
   static const ModuleSettings settings = [] {
     ModuleSettings s;
     s.formClass = "TEmoClsForm";
@@ -12,18 +12,18 @@ const ModuleSettings& moduleSettings() {
     s.dialogFilter = kImageFilter;
     s.dialogDefaultExt = "jpg";
     s.buildIndex = 2;
-    s.menu = classFolderMenu();
+    s.menu = ClassFolderMenu();
     s.options =
-        pathRow("train_images_path = ", "images\\train", "Test path:", "test_images_path = ", "images\\test", "model");
+        PathRow("train_images_path = ", "images\\train", "Test path:", "test_images_path = ", "images\\test", "model");
     s.options.insert(s.options.end(), {
-                                          label("Train image size:", 25, 5),
-                                          edit("img_height = ", 22, 88, 50, 13, "640"),
-                                          label("X", 25, 142),
-                                          edit("img_width = ", 22, 150, 50, 14, "480"),
-                                          label("X", 25, 202),
-                                          edit("batch_size = ", 22, 210, 20, 15, "1"),
-                                          label("Train TessalyANN epoch:", 25, 235),
-                                          edit("qnet_epochs = ", 23, 365, 90, 17, "100"),
+                                          Label("Train image size:", 25, 5),
+                                          Edit("img_height = ", 22, 88, 50, 13, "640"),
+                                          Label("X", 25, 142),
+                                          Edit("img_width = ", 22, 150, 50, 14, "480"),
+                                          Label("X", 25, 202),
+                                          Edit("batch_size = ", 22, 210, 20, 15, "1"),
+                                          Label("Train TessalyANN epoch:", 25, 235),
+                                          Edit("qnet_epochs = ", 23, 365, 90, 17, "100"),
                                       });
     return s;
   }();

@@ -3,7 +3,7 @@
 
 namespace velmcore {
 
-const ModuleSettings& moduleSettings() {
+const ModuleSettings& ThisModuleSettings() {
   static const ModuleSettings settings = [] {
     ModuleSettings s;
     s.formClass = "TChatBotForm";
@@ -11,18 +11,18 @@ const ModuleSettings& moduleSettings() {
     s.dialogFilter = "Train yml(*.yml)|*.yml|All files(*.*)|*.*";
     s.dialogDefaultExt = "yml";
     s.buildIndex = 3;
-    s.menu = dataItemMenu();
+    s.menu = DataItemMenu();
     s.pathRule = ClassPathRule::ParentPath;
     s.dataItem = "Train";
-    s.options = pathRow("train_path = ", "data/chatbot/train", "Class path:", "test_path = ", "data/classification",
+    s.options = PathRow("train_path = ", "data/chatbot/train", "Class path:", "test_path = ", "data/classification",
                         "model/chatbot");
     s.options.insert(s.options.end(), {
-                                          label("Qnet batch size:", 25, 5),
-                                          edit("batch_size = ", 22, 85, 115, 13, "1"),
-                                          label("Train epoch Keras/Q-Net:", 25, 210),
-                                          edit("keras_epochs = ", 23, 365, 40, 16, "250"),
-                                          label("/", 25, 408),
-                                          edit("qnet_epochs = ", 23, 415, 40, 17, "1000"),
+                                          Label("Qnet batch size:", 25, 5),
+                                          Edit("batch_size = ", 22, 85, 115, 13, "1"),
+                                          Label("Train epoch Keras/Q-Net:", 25, 210),
+                                          Edit("keras_epochs = ", 23, 365, 40, 16, "250"),
+                                          Label("/", 25, 408),
+                                          Edit("qnet_epochs = ", 23, 415, 40, 17, "1000"),
                                       });
     return s;
   }();

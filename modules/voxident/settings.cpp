@@ -3,7 +3,7 @@
 
 namespace velmcore {
 
-const ModuleSettings& moduleSettings() {
+const ModuleSettings& ThisModuleSettings() {
   static const ModuleSettings settings = [] {
     ModuleSettings s;
     s.formClass = "TSpeakClsForm";
@@ -12,14 +12,14 @@ const ModuleSettings& moduleSettings() {
     s.dialogFilter = kAudioFilter;
     s.dialogDefaultExt = "wav";
     s.buildIndex = 2;
-    s.menu = classFolderMenu();
+    s.menu = ClassFolderMenu();
     s.folderFallback = true;
-    s.options = pathRow("train_path = ", "data\\train", "Test path:", "test_path = ", "data\\test", "model");
+    s.options = PathRow("train_path = ", "data\\train", "Test path:", "test_path = ", "data\\test", "model");
     s.options.insert(s.options.end(), {
-                                          label("Qnet batch size:", 25, 5),
-                                          edit("batch_size = ", 22, 85, 115, 13, "1"),
-                                          label("Training Tessaly QANN epochs:", 25, 210),
-                                          edit("qnet_epochs = ", 23, 365, 90, 17, "10"),
+                                          Label("Qnet batch size:", 25, 5),
+                                          Edit("batch_size = ", 22, 85, 115, 13, "1"),
+                                          Label("Training Tessaly QANN epochs:", 25, 210),
+                                          Edit("qnet_epochs = ", 23, 365, 90, 17, "10"),
                                       });
     return s;
   }();
