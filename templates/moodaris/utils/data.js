@@ -4,7 +4,7 @@
 
 const { requirePackage } = require('./fs');
 const { fileModelHandler } = require('./images');
-const { includedPoints, faceFeatures, toFaceResult } = require('./mesh-features');
+const { includedPoints, faceFeatures } = require('./mesh-features');
 
 const FACE_DETECTOR_PATH = './lib/face-detector/facemesh-detection-short.json';
 const LANDMARK_MODEL_PATH = './lib/facemesh/facemesh.json';
@@ -20,8 +20,8 @@ async function useWasmBackend() {
   return tf;
 }
 
-// Returns estimate(imageTensor) giving the faces found (at most one) in the
-// form the predictions file stores.
+// The face mesh detector (at most one face); see detectSettled in
+// mesh-features.js for how it is called.
 async function loadFaceMeshDetector({
   detectorPath = FACE_DETECTOR_PATH, landmarkPath = LANDMARK_MODEL_PATH,
 } = {}) {
@@ -34,10 +34,7 @@ async function loadFaceMeshDetector({
     detectorModelUrl: fileModelHandler(detectorPath),
     landmarkModelUrl: fileModelHandler(landmarkPath),
   });
-  return async (image) => {
-    const faces = await detector.estimateFaces(image, { flipHorizontal: false, staticImageMode: true });
-    return faces.map(toFaceResult);
-  };
+  return detector;
 }
 
 // Feature rows from a predictions array (one array of entries per class, an

@@ -59,5 +59,26 @@
     };
   }
 
-  return { MESH_POINTS, includedPoints, faceFeatures, toFaceResult };
+  // The detector takes the region of each face from the mesh of its previous
+  // call, so a result depends on the calls before it. A picture's results
+  // are therefore taken from a fresh start, after SETTLING_CALLS calls that
+  // let the region settle on the face: the same sequence in the dataset
+  // generator and the app. Returns `recordedCalls` results, each the faces
+  // found (in the form of toFaceResult).
+  const SETTLING_CALLS = 3;
+
+  async function detectSettled(detector, image, recordedCalls = 1) {
+    const options = { flipHorizontal: false, staticImageMode: false };
+    detector.reset();
+    for (let call = 0; call < SETTLING_CALLS; call += 1) await detector.estimateFaces(image, options);
+    const results = [];
+    for (let call = 0; call < recordedCalls; call += 1) {
+      results.push((await detector.estimateFaces(image, options)).map(toFaceResult));
+    }
+    return results;
+  }
+
+  return {
+    MESH_POINTS, SETTLING_CALLS, includedPoints, faceFeatures, toFaceResult, detectSettled,
+  };
 }));

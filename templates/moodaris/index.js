@@ -1,0 +1,158 @@
+// Emotion classification page: a picture or the camera in, the detector
+// worker's face mesh and engine outputs back, the mesh and the class drawn
+// over the picture.
+import {
+  CLASS_MAP_URL, FRAME_HEIGHT, FRAME_WIDTH, MAX_PICTURE_SIDE, VIDEO_INFERENCE_INTERVAL, WARMUP_PICTURE_URL, WORKER_URL,
+} from './utils/constants.js';
+import { registerServiceWorker, startApp } from './utils/app-start.js';
+import { IntervalCapture, createCamera } from './utils/camera.js';
+import { checkEngine, loadClassNames } from './utils/engine.js';
+import {
+  loadPicture, picturePixels, pictureSize, readAsDataURL,
+} from './utils/picture.js';
+import { interpretPercentages } from './utils/result-interpretation.js';
+import { resultTexts, showResultList } from './utils/result-list.js';
+import { clearCanvas, drawResult } from './utils/visualisation.js';
+import { DetectorWorker } from './utils/worker-client.js';
+
+const NO_FACE = 'no face found';
+
+const image = document.getElementById('image');
+const video = document.getElementById('webcam');
+const canvas = document.getElementById('canvas');
+const uploadFile = document.getElementById('upload-file');
+const inputFile = document.getElementById('input-file');
+const startButton = document.getElementById('start');
+const typeButton = document.getElementById('type');
+const results = document.getElementById('results');
+
+const camera = createCamera(video, canvas);
+const capture = new IntervalCapture(captureFrame, VIDEO_INFERENCE_INTERVAL);
+
+let classNames = [];
+let worker = null;
+let cameraMode = false;
+// The chosen picture, once it has loaded.
+let currentPicture = null;
+
+function setCanvasSize(width, height) {
+  canvas.width = width;
+  canvas.height = height;
+}
+
+// The picture's pixels for the detector, at most MAX_PICTURE_SIDE long, in
+// its own proportions as the dataset generator sees its pictures.
+function detectorPixels(picture) {
+  const { width, height } = pictureSize(picture);
+  const factor = Math.min(1, MAX_PICTURE_SIDE / Math.max(width, height));
+  return picturePixels(picture, { width: Math.round(width * factor), height: Math.round(height * factor) });
+}
+
+// Detects and classifies; returns the prediction drawn, or null without a face.
+async function classify(picture) {
+  const pixels = detectorPixels(picture);
+  const scale = { x: FRAME_WIDTH / pixels.width, y: FRAME_HEIGHT / pixels.height };
+  const prediction = await worker.predict(pixels);
+  if (!prediction) return null;
+  const result = interpretPercentages(prediction.outputs, classNames);
+  drawResult(canvas, result, prediction.face, scale);
+  showResultList(results, resultTexts(result));
+  return prediction;
+}
+
+// Counts the pictures chosen, so that a slow earlier one never replaces the
+// picture chosen after it.
+let pictureChoice = 0;
+
+async function onFileChosen() {
+  const [file] = uploadFile.files;
+  if (!file) return;
+  clearCanvas(canvas);
+  showResultList(results, []);
+  startButton.disabled = true;
+  currentPicture = null;
+  pictureChoice += 1;
+  const choice = pictureChoice;
+  try {
+    const source = await readAsDataURL(file);
+    if (choice !== pictureChoice) return;
+    image.src = source;
+    const picture = await loadPicture(source);
+    if (choice !== pictureChoice) return;
+    currentPicture = picture;
+    startButton.disabled = !worker;
+  } catch (error) {
+    // A file the browser cannot show never enables Start.
+    console.log(`${file.name}: ${error.message}`);
+  }
+}
+
+async function captureFrame() {
+  const picture = await camera.snap();
+  // The snapshot is drawn onto the canvas; resizing clears it and its mirroring.
+  setCanvasSize(FRAME_WIDTH, FRAME_HEIGHT);
+  await classify(picture);
+}
+
+function stopCapture() {
+  capture.stop();
+  startButton.textContent = 'Start';
+}
+
+async function onStart() {
+  if (!worker) return;
+  if (!cameraMode) {
+    if (!currentPicture) return;
+    setCanvasSize(FRAME_WIDTH, FRAME_HEIGHT);
+    if (!(await classify(currentPicture))) showResultList(results, [NO_FACE]);
+    return;
+  }
+  if (capture.running) {
+    stopCapture();
+    return;
+  }
+  startButton.textContent = 'Stop';
+  capture.start();
+}
+
+async function onTypeToggle() {
+  clearCanvas(canvas);
+  cameraMode = !cameraMode;
+  if (cameraMode) {
+    await camera.start().catch((error) => console.log(`camera: ${error}`));
+    startButton.disabled = !worker;
+    canvas.style.border = 'none';
+    typeButton.textContent = 'Image';
+    image.style.display = 'none';
+    inputFile.style.display = 'none';
+    video.style.display = 'block';
+  } else {
+    camera.stop();
+    stopCapture();
+    startButton.disabled = !(worker && currentPicture);
+    canvas.style.border = '1px solid gray';
+    typeButton.textContent = 'Webcam';
+    image.style.display = 'block';
+    inputFile.style.display = 'block';
+    video.style.display = 'none';
+  }
+  setCanvasSize(FRAME_WIDTH, FRAME_HEIGHT);
+}
+
+async function load() {
+  classNames = await loadClassNames(CLASS_MAP_URL);
+  const warmUp = picturePixels(await loadPicture(WARMUP_PICTURE_URL));
+  const detector = new DetectorWorker(WORKER_URL);
+  const { outputs } = await detector.initialize({ imageData: warmUp });
+  checkEngine({ NCLASS: outputs }, classNames);
+  worker = detector;
+  startButton.disabled = !(cameraMode || currentPicture);
+}
+
+uploadFile.value = '';
+startButton.disabled = true;
+uploadFile.addEventListener('change', onFileChosen);
+startButton.addEventListener('click', () => onStart().catch((error) => console.log(error.message)));
+typeButton.addEventListener('click', onTypeToggle);
+registerServiceWorker();
+startApp(load);

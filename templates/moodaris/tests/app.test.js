@@ -1,0 +1,176 @@
+// The emotion classification app in headless Chromium: held-out pictures in,
+// classes out, and again with the network gone once the service worker is
+// installed; the phone layout and camera mode.
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { test } = require('node:test');
+const sharp = require('sharp');
+const { startStaticServer } = require('../../tests/support/static-server');
+const { writeFakeCameraVideo } = require('../../tests/support/fake-camera');
+const { servePublishedTemplate } = require('../../tests/support/published-app');
+const {
+  TIMEOUT, fakeCameraArgs, openApp, timedRuns, waitUntilReady,
+} = require('../../tests/support/browser');
+
+const TEMPLATE = path.resolve(__dirname, '..');
+const TEST_PICTURES = path.join(__dirname, 'pictures');
+const CLASS_NAMES = fs.readdirSync(TEST_PICTURES, { withFileTypes: true })
+  .filter((entry) => entry.isDirectory()).map((entry) => entry.name).sort();
+// The build names the host program when it builds one; the app is then tested
+// as the host publishes and serves it, else straight from the template.
+const { VELM_EXECUTABLE } = process.env;
+
+function testPictures() {
+  return CLASS_NAMES.flatMap((label) => fs.readdirSync(path.join(TEST_PICTURES, label)).sort()
+    .map((file) => ({ label, file: path.join(TEST_PICTURES, label, file) })));
+}
+
+function serveTrainedApp() {
+  return VELM_EXECUTABLE ? servePublishedTemplate(VELM_EXECUTABLE, TEMPLATE) : startStaticServer(TEMPLATE);
+}
+
+const resultTexts = (page) => page.$$eval('#results li', (items) => items.map((item) => item.textContent));
+
+// Chooses a picture, presses Start and returns the texts of the result list.
+async function classify(page, file) {
+  await page.evaluate(() => document.getElementById('results').replaceChildren());
+  await page.setInputFiles('#upload-file', file);
+  await page.waitForFunction(() => !document.getElementById('start').disabled, null, { timeout: TIMEOUT });
+  await page.click('#start');
+  await page.waitForSelector('#results li', { timeout: TIMEOUT });
+  return resultTexts(page);
+}
+
+function winner(texts) {
+  const shares = texts.map((text) => {
+    const match = /^(.*): (\d+) %$/.exec(text);
+    assert.ok(match, `result line "${text}"`);
+    return { name: match[1], percent: Number(match[2]) };
+  });
+  return shares.reduce((best, share) => (share.percent > best.percent ? share : best));
+}
+
+// How many canvas pixels carry the mesh colour #32EEDB (lines are drawn
+// anti-aliased, so nearby shades count too).
+function meshPixels(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    let count = 0;
+    for (let i = 0; i < data.length; i += 4) {
+      if (data[i + 3] > 0 && data[i + 1] > data[i] + 60 && data[i + 2] > data[i] + 60) count += 1;
+    }
+    return count;
+  });
+}
+
+test('the trained model names the expression of held-out pictures, also offline', { timeout: 6 * TIMEOUT }, async () => {
+  const app = await openApp(serveTrainedApp());
+  const { page } = app;
+  try {
+    // Start waits for a picture.
+    assert.equal(await page.isEnabled('#start'), false);
+    const pictures = testPictures();
+    const { results } = await timedRuns('emotion app', pictures, (picture) => classify(page, picture.file));
+    pictures.forEach((picture, index) => {
+      assert.equal(winner(results[index]).name, picture.label, `${picture.file}: ${results[index].join(', ')}`);
+    });
+    assert.ok(await meshPixels(page) > 500, 'the face mesh is drawn');
+    assert.match(await page.evaluate(() => document.getElementById('canvas').toDataURL()), /^data:image\/png/);
+
+    // A picture without a face gives no result and draws nothing.
+    const blank = path.join(os.tmpdir(), `moodaris-blank-${process.pid}.png`);
+    await sharp({ create: { width: 320, height: 240, channels: 3, background: '#336699' } }).png().toFile(blank);
+    assert.deepEqual(await classify(page, blank), ['no face found']);
+    assert.equal(await meshPixels(page), 0);
+    fs.rmSync(blank);
+
+    // A file the browser cannot show never enables Start.
+    const broken = path.join(os.tmpdir(), `moodaris-broken-${process.pid}.jpg`);
+    fs.writeFileSync(broken, 'not a picture');
+    await page.setInputFiles('#upload-file', broken);
+    await page.waitForTimeout(500);
+    assert.equal(await page.isEnabled('#start'), false);
+    fs.rmSync(broken);
+
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await app.server.close();
+    await app.context.setOffline(true);
+    await page.reload();
+    await waitUntilReady(page);
+    const last = pictures[pictures.length - 1];
+    assert.equal(winner(await classify(page, last.file)).name, last.label);
+    assert.deepEqual(app.blocked, [], 'requests beyond this machine');
+  } finally {
+    await app.close();
+  }
+});
+
+test('the page fits a 360 px wide phone screen and keeps its desktop size at 480 px', { timeout: 2 * TIMEOUT }, async () => {
+  const app = await openApp(serveTrainedApp());
+  const { page } = app;
+  try {
+    await classify(page, testPictures()[0].file);
+    const sizes = () => page.evaluate(() => {
+      const box = (id) => document.getElementById(id).getBoundingClientRect();
+      return {
+        scroll: document.documentElement.scrollWidth,
+        view: window.innerWidth,
+        canvas: [box('canvas').width, box('canvas').height],
+        image: [box('image').width, box('image').height],
+      };
+    });
+    await page.setViewportSize({ width: 360, height: 740 });
+    const phone = await sizes();
+    assert.ok(phone.scroll <= phone.view, `page ${phone.scroll} px wide on a ${phone.view} px screen`);
+    assert.ok(Math.abs(phone.canvas[0] - phone.image[0]) <= 2 && Math.abs(phone.canvas[1] - phone.image[1]) <= 2,
+      `canvas ${phone.canvas} over a picture of ${phone.image}`);
+
+    await page.setViewportSize({ width: 1024, height: 740 });
+    const desktop = await sizes();
+    assert.deepEqual([desktop.canvas, desktop.image], [[482, 362], [480, 360]], 'the canvas and picture keep their size');
+  } finally {
+    await app.close();
+  }
+});
+
+test('camera mode classifies snapshots until stopped and toggles back', { timeout: 2 * TIMEOUT }, async () => {
+  const picture = testPictures()[0];
+  const video = await writeFakeCameraVideo(picture.file, path.join(os.tmpdir(), `moodaris-camera-${process.pid}.y4m`));
+  const app = await openApp(serveTrainedApp(), fakeCameraArgs(video));
+  const { page } = app;
+  const text = async (selector, expected) => {
+    await page.waitForFunction(([s, t]) => document.querySelector(s).textContent === t, [selector, expected],
+      { timeout: TIMEOUT }).catch(() => {});
+    return page.textContent(selector);
+  };
+  const shown = (selector) => page.isVisible(selector);
+  try {
+    await page.click('#type');
+    assert.equal(await text('#type', 'Image'), 'Image');
+    assert.deepEqual([await shown('#webcam'), await shown('#input-file'), await shown('#image')], [true, false, false]);
+    assert.equal(await page.isEnabled('#start'), true);
+
+    await page.click('#start');
+    assert.equal(await text('#start', 'Stop'), 'Stop');
+    await page.waitForSelector('#results li', { timeout: TIMEOUT });
+    const texts = await resultTexts(page);
+    assert.equal(winner(texts).name, picture.label, texts.join(', '));
+    assert.deepEqual(await page.$eval('#canvas', (canvas) => [canvas.width, canvas.height]), [480, 360]);
+
+    await page.click('#start');
+    assert.equal(await text('#start', 'Start'), 'Start');
+    await page.click('#type');
+    assert.equal(await text('#type', 'Webcam'), 'Webcam');
+    assert.deepEqual([await shown('#webcam'), await shown('#input-file')], [false, true]);
+    assert.equal(await page.$eval('#canvas', (canvas) => canvas.style.border), '1px solid gray');
+    assert.equal(await page.isEnabled('#start'), false, 'no picture chosen yet');
+  } finally {
+    await app.close();
+    fs.rmSync(video, { force: true });
+  }
+});
