@@ -5,6 +5,7 @@ import {
   CLASS_MAP_URL, FRAME_HEIGHT, FRAME_WIDTH, MAX_PICTURE_SIDE, VIDEO_INFERENCE_INTERVAL, WARMUP_PICTURE_URL, WORKER_URL,
 } from './utils/constants.js';
 import { registerServiceWorker, startApp } from './utils/app-start.js';
+import { pageElements, showMode } from './utils/page-mode.js';
 import { IntervalCapture, createCamera } from './utils/camera.js';
 import { checkEngine, loadClassNames } from './utils/engine.js';
 import {
@@ -17,16 +18,12 @@ import { DetectorWorker } from './utils/worker-client.js';
 
 const NO_FACE = 'no face found';
 
-const image = document.getElementById('image');
-const video = document.getElementById('webcam');
-const canvas = document.getElementById('canvas');
-const uploadFile = document.getElementById('upload-file');
-const inputFile = document.getElementById('input-file');
-const startButton = document.getElementById('start');
-const typeButton = document.getElementById('type');
-const results = document.getElementById('results');
+const page = pageElements();
+const {
+  image, canvas, uploadFile, startButton, results,
+} = page;
 
-const camera = createCamera(video, canvas);
+const camera = createCamera(page.video, canvas);
 const capture = new IntervalCapture(captureFrame, VIDEO_INFERENCE_INTERVAL);
 
 let classNames = [];
@@ -120,22 +117,12 @@ async function onTypeToggle() {
   cameraMode = !cameraMode;
   if (cameraMode) {
     await camera.start().catch((error) => console.log(`camera: ${error}`));
-    startButton.disabled = !worker;
-    canvas.style.border = 'none';
-    typeButton.textContent = 'Image';
-    image.style.display = 'none';
-    inputFile.style.display = 'none';
-    video.style.display = 'block';
   } else {
     camera.stop();
     stopCapture();
-    startButton.disabled = !(worker && currentPicture);
-    canvas.style.border = '1px solid gray';
-    typeButton.textContent = 'Webcam';
-    image.style.display = 'block';
-    inputFile.style.display = 'block';
-    video.style.display = 'none';
   }
+  startButton.disabled = !(worker && (cameraMode || currentPicture));
+  showMode(page, cameraMode);
   setCanvasSize(FRAME_WIDTH, FRAME_HEIGHT);
 }
 
@@ -153,6 +140,6 @@ uploadFile.value = '';
 startButton.disabled = true;
 uploadFile.addEventListener('change', onFileChosen);
 startButton.addEventListener('click', () => onStart().catch((error) => console.log(error.message)));
-typeButton.addEventListener('click', onTypeToggle);
+page.typeButton.addEventListener('click', onTypeToggle);
 registerServiceWorker();
 startApp(load);

@@ -38,6 +38,7 @@ serveOffline('emotion-classification-v2', [
   './utils/camera.js',
   './utils/engine.js',
   './utils/offline-cache.js',
+  './utils/page-mode.js',
   './utils/picture.js',
   './utils/result-list.js',
   './utils/worker-client.js',

@@ -12,6 +12,7 @@ const sharp = require('sharp');
 const { startStaticServer } = require('../../tests/support/static-server');
 const { writeFakeCameraVideo } = require('../../tests/support/fake-camera');
 const { servePublishedTemplate } = require('../../tests/support/published-app');
+const { exerciseCameraMode } = require('../../tests/support/camera-mode');
 const {
   TIMEOUT, fakeCameraArgs, openApp, timedRuns, waitUntilReady,
 } = require('../../tests/support/browser');
@@ -142,33 +143,10 @@ test('camera mode classifies snapshots until stopped and toggles back', { timeou
   const picture = testPictures()[0];
   const video = await writeFakeCameraVideo(picture.file, path.join(os.tmpdir(), `moodaris-camera-${process.pid}.y4m`));
   const app = await openApp(serveTrainedApp(), fakeCameraArgs(video));
-  const { page } = app;
-  const text = async (selector, expected) => {
-    await page.waitForFunction(([s, t]) => document.querySelector(s).textContent === t, [selector, expected],
-      { timeout: TIMEOUT }).catch(() => {});
-    return page.textContent(selector);
-  };
-  const shown = (selector) => page.isVisible(selector);
   try {
-    await page.click('#type');
-    assert.equal(await text('#type', 'Image'), 'Image');
-    assert.deepEqual([await shown('#webcam'), await shown('#input-file'), await shown('#image')], [true, false, false]);
-    assert.equal(await page.isEnabled('#start'), true);
-
-    await page.click('#start');
-    assert.equal(await text('#start', 'Stop'), 'Stop');
-    await page.waitForSelector('#results li', { timeout: TIMEOUT });
-    const texts = await resultTexts(page);
+    const texts = await exerciseCameraMode(app.page);
     assert.equal(winner(texts).name, picture.label, texts.join(', '));
-    assert.deepEqual(await page.$eval('#canvas', (canvas) => [canvas.width, canvas.height]), [480, 360]);
-
-    await page.click('#start');
-    assert.equal(await text('#start', 'Start'), 'Start');
-    await page.click('#type');
-    assert.equal(await text('#type', 'Webcam'), 'Webcam');
-    assert.deepEqual([await shown('#webcam'), await shown('#input-file')], [false, true]);
-    assert.equal(await page.$eval('#canvas', (canvas) => canvas.style.border), '1px solid gray');
-    assert.equal(await page.isEnabled('#start'), false, 'no picture chosen yet');
+    assert.equal(await app.page.isEnabled('#start'), false, 'no picture chosen yet');
   } finally {
     await app.close();
     fs.rmSync(video, { force: true });

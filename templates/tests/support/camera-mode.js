@@ -1,0 +1,39 @@
+// Camera mode of an image app as its browser tests drive it: into camera
+// mode, a capture started and its first result read, the capture stopped and
+// back to image mode, with what the page shows checked at every step.
+'use strict';
+
+const assert = require('node:assert/strict');
+const { TIMEOUT } = require('./browser');
+
+async function textOf(page, selector, expected) {
+  await page.waitForFunction(([s, t]) => document.querySelector(s).textContent === t, [selector, expected],
+    { timeout: TIMEOUT }).catch(() => {});
+  return page.textContent(selector);
+}
+
+const shown = (page, selectors) => Promise.all(selectors.map((selector) => page.isVisible(selector)));
+
+// Returns the texts of the result list of the first capture.
+async function exerciseCameraMode(page) {
+  await page.click('#type');
+  assert.equal(await textOf(page, '#type', 'Image'), 'Image');
+  assert.deepEqual(await shown(page, ['#webcam', '#input-file', '#image']), [true, false, false]);
+  assert.equal(await page.isEnabled('#start'), true);
+
+  await page.click('#start');
+  assert.equal(await textOf(page, '#start', 'Stop'), 'Stop');
+  await page.waitForSelector('#results li', { timeout: TIMEOUT });
+  const texts = await page.$$eval('#results li', (items) => items.map((item) => item.textContent));
+  assert.deepEqual(await page.$eval('#canvas', (canvas) => [canvas.width, canvas.height]), [480, 360]);
+
+  await page.click('#start');
+  assert.equal(await textOf(page, '#start', 'Start'), 'Start');
+  await page.click('#type');
+  assert.equal(await textOf(page, '#type', 'Webcam'), 'Webcam');
+  assert.deepEqual(await shown(page, ['#webcam', '#input-file']), [false, true]);
+  assert.equal(await page.$eval('#canvas', (canvas) => canvas.style.border), '1px solid gray');
+  return texts;
+}
+
+module.exports = { exerciseCameraMode };
