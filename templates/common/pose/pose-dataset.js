@@ -1,0 +1,149 @@
+// The dataset generator of the hand and body pose templates: the detector over
+// every training picture and its mirror image, the stored detections, the
+// feature table and the class map. Each template's generate_dataset.js names
+// its kind.
+'use strict';
+
+const path = require('path');
+const {
+  say, storeJSONData, readJSONData, saveTrainDatasetAsCSV,
+} = require('./fs');
+const { getClasses, generateImagesTensors } = require('./images');
+const { LeftOutSummary } = require('./left-out');
+const { featureFunction } = require('./pose-features');
+
+const IMAGES_PATH = path.join('.', 'images', 'train');
+const CLASS_MAP_FILE = './model_info.json';
+
+const KINDS = {
+  hand: {
+    predictionsFile: './handpose_predictions.json',
+    classMap: { id: '123', type: 'handpose-with-qnet' },
+    modelType: 'handpose',
+    loader: 'loadHandDetector',
+    subject: 'hand',
+    // A stored detection is a list of hands.
+    wellFormed: (entry) => Array.isArray(entry),
+    progress: () => '',
+  },
+  body: {
+    predictionsFile: './humanpose_predictions.json',
+    classMap: { id: '1234', type: 'humanpose-with-qnet' },
+    modelType: 'posenet',
+    loader: 'loadBodyDetector',
+    subject: 'body',
+    // A stored detection is one pose with its score.
+    wellFormed: (entry) => entry !== null && typeof entry === 'object' && !Array.isArray(entry),
+    progress: (entry) => ` Score: ${entry.score}`,
+  },
+};
+
+function parseArguments(argv) {
+  const [detect] = argv;
+  if (detect === undefined) throw new Error('usage: node generate_dataset.js <detect>');
+  return { detect: detect !== 'false' };
+}
+
+function classMap(kind, classes) {
+  const { id, type } = KINDS[kind].classMap;
+  return {
+    id, name: 'default', type, classes,
+  };
+}
+
+async function detectAll(kind, labels) {
+  const { loader, modelType, progress } = KINDS[kind];
+  // All pictures are decoded before the detector loads, so that an unreadable
+  // file ends the run before anything is written.
+  const samplesPerClass = await generateImagesTensors(IMAGES_PATH, { withHorizontalFlip: true });
+  // Loaded here only: a run from stored detections needs no detector.
+  const detector = await require('./data')[loader]();
+  const features = featureFunction(modelType);
+  const leftOut = new LeftOutSummary('train', labels);
+  const predictions = [];
+  for (let c = 0; c < samplesPerClass.length; c += 1) {
+    const entries = [];
+    for (let k = 0; k < samplesPerClass[c].length; k += 1) {
+      const { tensor, file } = samplesPerClass[c][k];
+      const entry = await detector.detect(tensor);
+      tensor.dispose();
+      console.log(`Class: ${c} - prediction for ${k} image${progress(entry)}`);
+      if (features(entry)) leftOut.keep(labels[c]);
+      else leftOut.leave(labels[c], file, `no ${KINDS[kind].subject} found`);
+      entries.push(entry);
+    }
+    predictions.push(entries);
+  }
+  storeJSONData(predictions, KINDS[kind].predictionsFile);
+  return { predictions, leftOut };
+}
+
+// Stored detections are read as they are; their class order gives the rows'
+// class indices, so it must be the class order of the folders now present.
+function readStoredPredictions(kind, labels) {
+  const { predictionsFile, wellFormed } = KINDS[kind];
+  const predictions = readJSONData(predictionsFile);
+  if (!Array.isArray(predictions) || !predictions.every(Array.isArray)) {
+    throw new Error(`${predictionsFile}: not an array of per-class arrays`);
+  }
+  predictions.forEach((entries, c) => entries.forEach((entry, k) => {
+    if (!wellFormed(entry)) throw new Error(`${predictionsFile}: class ${c}, entry ${k} is not a stored detection`);
+  }));
+  if (predictions.length !== labels.length) {
+    throw new Error(`${predictionsFile} holds ${predictions.length} classes, ${IMAGES_PATH} has ${labels.length}: `
+      + 'detect again (node generate_dataset.js true) after changing the classes');
+  }
+  return predictions;
+}
+
+function featureRows(kind, predictions) {
+  const { modelType, predictionsFile } = KINDS[kind];
+  const features = featureFunction(modelType);
+  const rows = [];
+  predictions.forEach((entries, c) => entries.forEach((entry, k) => {
+    let values;
+    try {
+      values = features(entry);
+    } catch (error) {
+      throw new Error(`${predictionsFile}: class ${c}, entry ${k}: ${error.message}`);
+    }
+    if (values) rows.push([...values, c]);
+  }));
+  return rows;
+}
+
+async function main(kind, argv) {
+  const { detect } = parseArguments(argv);
+  const classes = getClasses(IMAGES_PATH);
+  const labels = Object.keys(classes);
+  let predictions;
+  if (detect) {
+    const detected = await detectAll(kind, labels);
+    predictions = detected.predictions;
+    detected.leftOut.report();
+  } else {
+    predictions = readStoredPredictions(kind, labels);
+  }
+  const rows = featureRows(kind, predictions);
+  const samples = predictions.reduce((total, entries) => total + entries.length, 0);
+  if (rows.length === 0) {
+    throw new Error(`no ${KINDS[kind].subject} was found in any of the ${samples} samples of ${IMAGES_PATH}, `
+      + 'so no feature table can be formed; none was written');
+  }
+  saveTrainDatasetAsCSV(rows);
+  storeJSONData(classMap(kind, classes), CLASS_MAP_FILE);
+  say(`a ${KINDS[kind].subject} in ${rows.length} of ${samples} samples (pictures and their mirror images) `
+    + `of ${labels.length} classes`);
+}
+
+// Runs the generator as a command: a failure is one clear line and exit code 1.
+function run(kind) {
+  main(kind, process.argv.slice(2)).catch((error) => {
+    console.error(error.message);
+    process.exitCode = 1;
+  });
+}
+
+module.exports = {
+  KINDS, parseArguments, classMap, readStoredPredictions, featureRows, main, run,
+};

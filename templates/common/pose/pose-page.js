@@ -1,0 +1,200 @@
+// The page of the hand and body pose apps: a picture or the camera in, the
+// detector (in a worker, in the page in Firefox) and the engine, the class
+// and the detection drawn over the picture. Each app names its detector,
+// features, drawing and camera interval in startPosePage().
+import { registerServiceWorker, startApp } from './app-start.js';
+import { IntervalCapture, createCamera } from './camera.js';
+import { checkEngine, evaluateEngine, loadClassNames } from './engine.js';
+import { loadPicture, picturePixels, readAsDataURL } from './picture.js';
+import { interpretRoundedIndex } from './result-interpretation.js';
+import { DetectorWorker } from './worker-client.js';
+import './pose-features.js';
+
+const { FRAME_WIDTH, FRAME_HEIGHT } = globalThis.poseFeatures;
+const CLASS_MAP_URL = './model/model_info.json';
+const ENGINE_URL = '../model/qnet_model.js';
+const WARM_UP_PICTURE = './warmup.jpg';
+
+// The green box with the class name at the top left of the canvas.
+export function drawLabel(context, text, width) {
+  context.font = '22px Arial';
+  context.fillStyle = 'green';
+  context.fillRect(0, 0, width, 30);
+  context.fillStyle = 'white';
+  context.fillText(text, 10, 22);
+}
+
+// The pixels a detector gets: the picture drawn at the top left of a
+// 480 x 360 canvas at the size it is shown.
+function framePixels(picture) {
+  return picturePixels(picture, {
+    width: picture.width, height: picture.height, canvasWidth: FRAME_WIDTH, canvasHeight: FRAME_HEIGHT,
+  });
+}
+
+// Firefox runs the detector in the page; every other browser in a worker.
+async function startDetector({ workerUrl, loadInPage }, warmUpPicture) {
+  if (navigator.userAgent.includes('Firefox')) {
+    const detector = await loadInPage();
+    await detector.detect(framePixels(warmUpPicture));
+    return detector;
+  }
+  const worker = new DetectorWorker(workerUrl);
+  await worker.initialize({ imageData: framePixels(warmUpPicture) });
+  return { detect: (pixels) => worker.predict(pixels) };
+}
+
+// app: { subject ("hand"), workerUrl, loadInPage() -> { detect(pixels) },
+//   features(detection) -> values or null, draw(context, detection, result),
+//   interval (ms between camera pictures) }
+export function startPosePage(app) {
+  const image = document.getElementById('image');
+  const video = document.getElementById('webcam');
+  const spinner = document.getElementById('spinner');
+  const canvas = document.getElementById('canvas');
+  const uploadFile = document.getElementById('upload-file');
+  const inputFile = document.getElementById('input-file');
+  const startButton = document.getElementById('start');
+  const typeButton = document.getElementById('type');
+  // What the canvas shows, in words, for screen readers (and the tests).
+  const resultText = document.getElementById('result');
+
+  const camera = createCamera(video, canvas);
+  const capture = new IntervalCapture(() => classifyCameraPicture(), app.interval);
+  let classNames = [];
+  let qnet = null;
+  let detector = null;
+  let cameraMode = false;
+  let currentPicture = null;
+  let pictureChoice = 0;
+
+  function resetCanvas() {
+    canvas.width = FRAME_WIDTH;
+    canvas.height = FRAME_HEIGHT;
+  }
+
+  function setBusy(busy) {
+    spinner.style.display = busy ? 'block' : 'none';
+    startButton.disabled = busy;
+  }
+
+  // One picture through detector and engine; returns what was drawn.
+  async function classify(picture) {
+    const started = performance.now();
+    const detection = await detector.detect(framePixels(picture));
+    const features = app.features(detection);
+    resetCanvas();
+    let text = `no ${app.subject} found`;
+    if (features) {
+      const result = interpretRoundedIndex(evaluateEngine(qnet, features), classNames);
+      if (result) {
+        app.draw(canvas.getContext('2d'), detection, result);
+        text = result.objectClass;
+      }
+    }
+    resultText.textContent = text;
+    console.log(`classified in ${Math.round(performance.now() - started)} ms: ${text}`);
+    return text;
+  }
+
+  async function onStart() {
+    if (!detector) return;
+    if (cameraMode) {
+      if (capture.running) {
+        capture.stop();
+        startButton.textContent = 'Start';
+      } else {
+        startButton.textContent = 'Stop';
+        startButton.disabled = true;
+        capture.start();
+      }
+      return;
+    }
+    if (!currentPicture) return;
+    setBusy(true);
+    try {
+      await classify(currentPicture);
+    } finally {
+      setBusy(false);
+    }
+  }
+
+  async function classifyCameraPicture() {
+    const picture = await camera.snap();
+    picture.width = FRAME_WIDTH;
+    picture.height = FRAME_HEIGHT;
+    try {
+      await classify(picture);
+    } finally {
+      if (capture.running) startButton.disabled = false;
+    }
+  }
+
+  async function onFileChosen() {
+    const [file] = uploadFile.files;
+    if (!file) return;
+    // A new choice replaces the previous picture at once, so that a file that
+    // cannot be shown is never classified as the picture before it.
+    pictureChoice += 1;
+    const choice = pictureChoice;
+    currentPicture = null;
+    startButton.disabled = true;
+    resetCanvas();
+    resultText.textContent = '';
+    const source = await readAsDataURL(file);
+    if (choice !== pictureChoice) return;
+    image.src = source;
+    const picture = await loadPicture(source);
+    if (choice !== pictureChoice) return;
+    picture.width = FRAME_WIDTH;
+    picture.height = FRAME_HEIGHT;
+    currentPicture = picture;
+    if (detector) startButton.disabled = false;
+  }
+
+  async function onTypeToggle() {
+    resetCanvas();
+    cameraMode = !cameraMode;
+    if (cameraMode) {
+      await camera.start().catch((error) => console.log(`camera: ${error}`));
+      if (detector) startButton.disabled = false;
+      canvas.style.border = 'none';
+      typeButton.textContent = 'Image';
+      image.style.display = 'none';
+      inputFile.style.display = 'none';
+      video.style.display = 'block';
+    } else {
+      camera.stop();
+      capture.stop();
+      startButton.textContent = 'Start';
+      startButton.disabled = !detector;
+      canvas.style.border = '1px solid gray';
+      typeButton.textContent = 'Webcam';
+      image.style.display = 'block';
+      inputFile.style.display = 'block';
+      video.style.display = 'none';
+    }
+  }
+
+  async function load() {
+    classNames = await loadClassNames(CLASS_MAP_URL);
+    ({ qnet } = await import(ENGINE_URL));
+    checkEngine(qnet, classNames, { outputsPerClass: false });
+    detector = await startDetector(app, await loadPicture(WARM_UP_PICTURE));
+    // Ready: with no picture chosen yet, Start does nothing.
+    startButton.disabled = false;
+  }
+
+  const report = (error) => console.log(error.message);
+  uploadFile.value = '';
+  startButton.disabled = true;
+  uploadFile.addEventListener('change', () => onFileChosen().catch((error) => {
+    console.log(`${uploadFile.files[0] ? uploadFile.files[0].name : 'picture'}: ${error.message}`);
+  }));
+  startButton.addEventListener('click', () => onStart().catch(report));
+  typeButton.addEventListener('click', () => onTypeToggle().catch(report));
+  // Registered on every address, this machine's included, so that the app
+  // installs and starts offline wherever it is served.
+  registerServiceWorker('./sw.js');
+  return startApp(load);
+}

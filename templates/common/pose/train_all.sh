@@ -1,0 +1,14 @@
+#!/bin/sh
+# Builds a pose app (hand or body) from the project folder: the detector over
+# the training pictures and their mirror images, the feature table, the engine.
+# Stops at the first step that fails, so that the engine never trains on the
+# table of an earlier run and a failed build is never reported as completed.
+
+cd "$(dirname "$0")" || exit 1
+. ./utils/build_steps.sh
+
+find_runtimes python node
+begin_build 2
+run_step "detecting the poses in the training pictures" "$NODE" generate_dataset.js true
+run_step "training the engine on the pose features" "$PYTHON" train_qnet.py
+end_build

@@ -1,0 +1,102 @@
+"""Rendering of the pose templates' sample pictures with POV-Ray (Debian's povray).
+
+The hand and body pictures are scenes made of rounded tubes (sphere sweeps)
+in front of a textured wall, lit by a soft area light; each picture is one
+scene text rendered to a JPEG of the size the detectors are fed (480 x 360).
+"""
+
+from __future__ import annotations
+
+import math
+import os
+import subprocess
+import tempfile
+from dataclasses import dataclass
+from pathlib import Path
+
+import numpy as np
+from PIL import Image
+
+WIDTH = 480
+HEIGHT = 360
+
+
+def rotation(yaw: float, pitch: float, roll: float) -> np.ndarray:
+    """Rotation matrix from degrees about y (yaw), x (pitch) and z (roll), applied z, x, y."""
+    y, p, r = (math.radians(a) for a in (yaw, pitch, roll))
+    ry = np.array([[math.cos(y), 0, math.sin(y)], [0, 1, 0], [-math.sin(y), 0, math.cos(y)]])
+    rx = np.array([[1, 0, 0], [0, math.cos(p), -math.sin(p)], [0, math.sin(p), math.cos(p)]])
+    rz = np.array([[math.cos(r), -math.sin(r), 0], [math.sin(r), math.cos(r), 0], [0, 0, 1]])
+    return ry @ rx @ rz
+
+
+def vector(point) -> str:
+    return "<%.4f, %.4f, %.4f>" % tuple(point)
+
+
+@dataclass
+class Tube:
+    """A rounded tube through points with a radius at each point, in one colour."""
+
+    points: list
+    radii: list
+    colour: tuple
+
+    def text(self, place) -> str:
+        spheres = [(place(np.asarray(p, dtype=float)), r) for p, r in zip(self.points, self.radii)]
+        if len(spheres) == 1:
+            body = "sphere { %s, %.4f }" % (vector(spheres[0][0]), spheres[0][1])
+        else:
+            items = ", ".join("%s, %.4f" % (vector(p), r) for p, r in spheres)
+            body = "sphere_sweep { linear_spline %d, %s }" % (len(spheres), items)
+        return "object { %s texture { Skin(%s) } }" % (body, vector(self.colour))
+
+
+def placement(turn: np.ndarray, pivot, position):
+    """Turns a model point about a pivot and moves the pivot to a position."""
+    pivot = np.asarray(pivot, dtype=float)
+    position = np.asarray(position, dtype=float)
+    return lambda point: turn @ (point - pivot) + position
+
+
+def scene_text(tubes: list, place, rng: np.random.Generator, camera_distance: float,
+               look_at=(0.0, 0.0, 0.0), wall_distance: float = 40.0, floor: bool = False) -> str:
+    """A whole scene: camera in front on the -z side, the tubes, a wall behind them, a floor at y = 0."""
+    wall = rng.uniform(0.25, 0.9, size=3)
+    wall_dark = wall * rng.uniform(0.6, 0.9)
+    d = camera_distance
+    light = np.asarray(look_at) + np.array([rng.uniform(-0.6, 0.6) * d, rng.uniform(0.3, 0.9) * d, -1.2 * d])
+    floor_text = ""
+    if floor:
+        ground = rng.uniform(0.2, 0.7, size=3)
+        floor_text = "plane { y, 0 pigment { granite color_map { [0 rgb %s] [1 rgb %s] } scale 40 } }" % (
+            vector(ground), vector(ground * 0.8))
+    header = f"""
+#version 3.7;
+global_settings {{ assumed_gamma 1.0 }}
+#macro Skin(C) pigment {{ rgb C }} normal {{ granite 0.04 scale 0.6 }}
+  finish {{ ambient 0.18 diffuse 0.75 specular 0.12 roughness 0.04 }} #end
+camera {{ location <{look_at[0]:.3f}, {look_at[1]:.3f}, {-camera_distance:.3f}>
+  look_at {vector(look_at)} angle 40 right x*{WIDTH / HEIGHT:.4f} }}
+light_source {{ {vector(light)} color rgb 1.1 area_light <{0.12 * d:.3f}, 0, 0>, <0, {0.12 * d:.3f}, 0>, 2, 2
+  adaptive 1 jitter }}
+light_source {{ <{look_at[0]:.3f}, {look_at[1]:.3f}, {-d:.3f}> color rgb 0.35 shadowless }}
+{floor_text}
+plane {{ z, {wall_distance:.3f} pigment {{ bozo color_map {{ [0 rgb {vector(wall)}] [1 rgb {vector(wall_dark)}] }}
+  scale {rng.uniform(3, 12):.3f} }} finish {{ ambient 0.25 diffuse 0.7 }} }}
+"""
+    return header + "\n".join(tube.text(place) for tube in tubes) + "\n"
+
+
+def render(scene: str, target: Path, quality: int = 90) -> None:
+    """Renders a scene text to a JPEG (written under a temporary name, then renamed)."""
+    target.parent.mkdir(parents=True, exist_ok=True)
+    with tempfile.TemporaryDirectory() as scratch:
+        source = Path(scratch) / "scene.pov"
+        picture = Path(scratch) / "scene.png"
+        source.write_text(scene)
+        subprocess.run(["povray", "-D", "+A0.3", f"+W{WIDTH}", f"+H{HEIGHT}", f"+I{source}", f"+O{picture}"],
+                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        temporary = target.with_suffix(".tmp.jpg")
+        Image.open(picture).convert("RGB").save(temporary, "JPEG", quality=quality)
+        os.replace(temporary, target)
