@@ -1,14 +1,21 @@
 #!/usr/bin/env python3
-"""Draws each module's MAINICON images: icon16.bmp and icon32.bmp, 24-bit. Shapes are described in unit coordinates and rendered with
-4x4 supersampling, so both sizes come from one drawing.
+"""Draws each module's MAINICON images (icon16.bmp and icon32.bmp, 24-bit) and the install icons of its web app
+(templates/common/icons/<module>/512.png and maskable-512.png). Shapes are described in unit coordinates and rendered
+with supersampling, so every size comes from one drawing.
 
 Run from anywhere: python3 modules/icons/draw_icons.py
 """
 import math
 import struct
+import zlib
 from pathlib import Path
 
 MODULES_DIR = Path(__file__).resolve().parent.parent
+WEB_ICONS_DIR = MODULES_DIR.parent / "templates" / "common" / "icons"
+WEB_ICON_SIZE = 512
+# A maskable icon may be cut to a circle of 80 % of its width: the drawing is
+# shrunk into that circle and the background fills the rest.
+MASKABLE_SCALE = 0.7
 
 WHITE = (255, 255, 255)
 DARK = (40, 40, 48)
@@ -79,6 +86,11 @@ ICONS = {
 }
 
 
+def scaled(shape, factor):
+    """The shape shrunk by `factor` around the centre of the unit square."""
+    return lambda x, y: shape(.5 + (x - .5) / factor, .5 + (y - .5) / factor)
+
+
 def render(background, layers, size, samples=4):
     """Rows from top to bottom of (r, g, b) pixels."""
     rows = []
@@ -116,10 +128,40 @@ def bmp_file(rows):
     return header + info + bytes(pixels)
 
 
+def png_file(rows):
+    """An 8-bit RGB PNG file without filtering."""
+    size = len(rows)
+    raw = b"".join(b"\x00" + bytes(value for pixel in row for value in pixel) for row in rows)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    header = struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+def write_file(path, data):
+    """Written to a fresh name and renamed, so that a stopped run leaves no half icon."""
+    path.parent.mkdir(parents=True, exist_ok=True)
+    temporary = path.with_name("." + path.name + ".tmp")
+    temporary.write_bytes(data)
+    temporary.replace(path)
+
+
+def web_icons(background, layers):
+    """The install icon and the maskable icon of a module's web app, as PNG files."""
+    full = render(background, layers, WEB_ICON_SIZE, samples=2)
+    maskable = render(background, [(scaled(shape, MASKABLE_SCALE), colour) for shape, colour in layers],
+                      WEB_ICON_SIZE, samples=2)
+    return {"512.png": png_file(full), "maskable-512.png": png_file(maskable)}
+
+
 def main():
     for module, (background, layers) in ICONS.items():
         for size in (16, 32):
-            (MODULES_DIR / module / f"icon{size}.bmp").write_bytes(bmp_file(render(background, layers, size)))
+            write_file(MODULES_DIR / module / f"icon{size}.bmp", bmp_file(render(background, layers, size)))
+        for name, data in web_icons(background, layers).items():
+            write_file(WEB_ICONS_DIR / module / name, data)
 
 
 if __name__ == "__main__":

@@ -1,4 +1,4 @@
-"""Line ends of the scripts the templates carry: CR LF, except the POSIX shell script."""
+"""Line ends of the scripts and web app files the templates carry: CR LF, except the POSIX shell scripts."""
 import glob
 import os
 
@@ -9,6 +9,9 @@ from conftest import TEMPLATES
 CR_LF_FILES = sorted(
     [os.path.join("visagor", name) for name in ("model.py", "train_keras_with_qnet.py", "train_all.bat")]
     + [os.path.relpath(path, TEMPLATES) for path in glob.glob(os.path.join(TEMPLATES, "common", "python", "utils", "*.py"))]
+    # What the build stages into the templates' web apps and generators.
+    + [os.path.relpath(path, TEMPLATES) for folder in ("image-app", "generator")
+       for path in glob.glob(os.path.join(TEMPLATES, "common", folder, "*"))]
 )
 
 

@@ -5,10 +5,13 @@
 'use strict';
 
 const path = require('path');
-const { getClasses, generateImagesTensors, loadFaceDetector } = require('./utils/data');
 const {
-  storeJSONData, readJSONData, createFolder, cropImageAndSave,
+  getClasses, generateImagesTensors, loadFaceDetector, cropImageAndSave,
+} = require('./utils/data');
+const {
+  say, storeJSONData, readJSONData, createFolder,
 } = require('./utils/fs');
+const { LeftOutSummary } = require('./utils/left-out');
 
 const PREDICTIONS_FILE = './face_predictions.json';
 const CLASS_MAP_FILE = './model_info.json';
@@ -41,8 +44,9 @@ async function detectAndCrop(imagesPath, set, classes) {
   const outputPath = `./images_cropped/${set}`;
   createFolder(outputPath);
   const labels = Object.keys(classes);
+  const leftOut = new LeftOutSummary(set, labels);
   const predictions = [];
-  let faces = 0;
+  let crops = 0;
   let pictures = 0;
   for (let c = 0; c < samplesPerClass.length; c += 1) {
     const entries = [];
@@ -52,18 +56,25 @@ async function detectAndCrop(imagesPath, set, classes) {
       console.log(`Class: ${c} - prediction for ${k} image`);
       const prediction = await detector.estimateFaces(tensor, false);
       tensor.dispose();
-      if (prediction.length > 0) {
-        faces += 1;
-        await cropImageAndSave(imagesPath, labels[c], file, outputPath, prediction[0]);
-        entries.push({ prediction, file });
+      if (prediction.length === 0) {
+        leftOut.leave(labels[c], file, 'no face found');
+        continue;
       }
+      const failure = await cropImageAndSave(imagesPath, labels[c], file, outputPath, prediction[0]);
+      if (failure === null) {
+        crops += 1;
+        leftOut.keep(labels[c]);
+      } else {
+        leftOut.leave(labels[c], file, 'the face could not be cut out');
+      }
+      entries.push({ prediction, file });
     }
     predictions.push(entries);
   }
   storeJSONData(predictions, PREDICTIONS_FILE);
-  // The line the build shows to the user (the per-picture lines stay in its log).
-  console.log(`> ${set}: a face in ${faces} of ${pictures} pictures of ${labels.length} classes`);
-  return faces;
+  say(`${set}: ${crops} faces cut out of ${pictures} pictures of ${labels.length} classes`);
+  leftOut.report();
+  return crops;
 }
 
 async function main(argv) {
@@ -71,9 +82,9 @@ async function main(argv) {
   const imagesPath = path.join('.', 'images', set);
   const classes = getClasses(imagesPath);
   if (detect) {
-    const faces = await detectAndCrop(imagesPath, set, classes);
-    if (faces === 0) {
-      console.error(`No face was found in any picture of ${imagesPath}`);
+    const crops = await detectAndCrop(imagesPath, set, classes);
+    if (crops === 0) {
+      console.error(`${imagesPath}: no face could be cut out of any picture, so there is nothing to train on`);
       process.exitCode = 1;
     }
   } else {

@@ -1,18 +1,23 @@
-// Face classification page: a picture or the camera, the face detector, the
-// image feature model and the engine.
-import { CAMERA_FRAME_WIDTH, FRAME_SIZE, VIDEO_INFERENCE_INTERVAL } from './utils/constants.js';
-import { findFace, pictureSize } from './utils/data-converter.js';
-import { loadClassNames, loadModels, predictFace } from './utils/model.js';
-import { interpretPercentages } from './utils/result-interpretation.js';
+// Face classification page: a picture or the camera in, the face worker's
+// detection and engine outputs back, the class drawn over the picture.
 import {
-  clearCanvas, drawResult, resultTexts, showResultList,
-} from './utils/visualisation.js';
+  CAMERA_FRAME_WIDTH, CLASS_MAP_URL, FRAME_SIZE, VIDEO_INFERENCE_INTERVAL, WORKER_URL,
+} from './utils/constants.js';
+import { registerServiceWorker, startApp } from './utils/app-start.js';
+import { IntervalCapture, createCamera } from './utils/camera.js';
+import { checkEngine, loadClassNames } from './utils/engine.js';
+import {
+  loadPicture, picturePixels, pictureSize, readAsDataURL,
+} from './utils/picture.js';
+import { interpretPercentages } from './utils/result-interpretation.js';
+import { resultTexts, showResultList } from './utils/result-list.js';
+import { clearCanvas, drawResult } from './utils/visualisation.js';
+import { DetectorWorker } from './utils/worker-client.js';
 
 const NO_FACE = 'no face found';
 
 const image = document.getElementById('image');
 const video = document.getElementById('webcam');
-const spinner = document.getElementById('spinner');
 const canvas = document.getElementById('canvas');
 const uploadFile = document.getElementById('upload-file');
 const inputFile = document.getElementById('input-file');
@@ -20,15 +25,15 @@ const startButton = document.getElementById('start');
 const typeButton = document.getElementById('type');
 const results = document.getElementById('results');
 
-const webcam = new Webcam(video, 'user', canvas);
+const camera = createCamera(video, canvas);
+const capture = new IntervalCapture(captureFrame, VIDEO_INFERENCE_INTERVAL);
 
 let classNames = [];
-let models = null;
-let resolveModels;
-const modelsReady = new Promise((resolve) => { resolveModels = resolve; });
+let worker = null;
+let resolveReady;
+const ready = new Promise((resolve) => { resolveReady = resolve; });
 let cameraMode = false;
-let captureTimer = null;
-// The face of the chosen picture, as a promise while it is being found.
+// The prediction on the chosen picture, as a promise while it is computed.
 let currentFace = Promise.resolve(null);
 
 function setCanvasSize(width, height) {
@@ -36,29 +41,10 @@ function setCanvasSize(width, height) {
   canvas.height = height;
 }
 
-async function classify(face, pictureHeight) {
-  const outputs = await predictFace(models.featureModel, face.pixels);
-  const result = interpretPercentages(outputs, classNames);
+function showPrediction(face, pictureHeight) {
+  const result = interpretPercentages(face.outputs, classNames);
   drawResult(canvas, result, face, FRAME_SIZE / pictureHeight);
   showResultList(results, resultTexts(result));
-}
-
-function loadPicture(source) {
-  return new Promise((resolve, reject) => {
-    const picture = new Image();
-    picture.onload = () => resolve(picture);
-    picture.onerror = () => reject(new Error('the picture cannot be loaded'));
-    picture.src = source;
-  });
-}
-
-function readAsDataURL(file) {
-  return new Promise((resolve, reject) => {
-    const reader = new FileReader();
-    reader.onload = () => resolve(reader.result);
-    reader.onerror = () => reject(reader.error);
-    reader.readAsDataURL(file);
-  });
 }
 
 // Counts the pictures chosen, so that a slow earlier one never replaces the
@@ -76,8 +62,8 @@ async function faceOfFile(file, choice) {
   image.width = frameWidth;
   image.height = FRAME_SIZE;
   setCanvasSize(frameWidth, FRAME_SIZE);
-  const { detector } = await modelsReady;
-  const face = await findFace(detector, picture);
+  await ready;
+  const face = await worker.predict(picturePixels(picture));
   return face && { ...face, pictureHeight: height };
 }
 
@@ -97,42 +83,39 @@ function onFileChosen() {
 }
 
 async function captureFrame() {
-  const picture = await loadPicture(webcam.snap());
+  const picture = await camera.snap();
   // The snapshot is drawn onto the canvas; resizing clears it and its mirroring.
   setCanvasSize(CAMERA_FRAME_WIDTH, FRAME_SIZE);
-  const face = await findFace(models.detector, picture);
-  if (face) await classify(face, pictureSize(picture).height);
+  const face = await worker.predict(picturePixels(picture));
+  if (face) showPrediction(face, pictureSize(picture).height);
 }
 
 function stopCapture() {
-  clearInterval(captureTimer);
-  captureTimer = null;
+  capture.stop();
   startButton.textContent = 'Start';
 }
 
 async function onStart() {
-  if (!models) return;
+  if (!worker) return;
   if (!cameraMode) {
     const face = await currentFace;
-    if (face) await classify(face, face.pictureHeight);
+    if (face) showPrediction(face, face.pictureHeight);
     else showResultList(results, [NO_FACE]);
     return;
   }
-  if (captureTimer) {
+  if (capture.running) {
     stopCapture();
     return;
   }
   startButton.textContent = 'Stop';
-  captureTimer = setInterval(() => {
-    captureFrame().catch((error) => console.log(error.message));
-  }, VIDEO_INFERENCE_INTERVAL);
+  capture.start();
 }
 
 async function onTypeToggle() {
   clearCanvas(canvas);
   cameraMode = !cameraMode;
   if (cameraMode) {
-    await webcam.start().catch((error) => console.log(`camera: ${error}`));
+    await camera.start().catch((error) => console.log(`camera: ${error}`));
     startButton.disabled = false;
     canvas.style.border = 'none';
     typeButton.textContent = 'Image';
@@ -140,7 +123,7 @@ async function onTypeToggle() {
     inputFile.style.display = 'none';
     video.style.display = 'block';
   } else {
-    webcam.stop();
+    camera.stop();
     stopCapture();
     canvas.style.border = '1px solid gray';
     // The camera frame was 480 wide; the canvas covers the picture again.
@@ -152,25 +135,19 @@ async function onTypeToggle() {
   }
 }
 
-async function start() {
-  uploadFile.value = '';
-  startButton.disabled = true;
-  uploadFile.addEventListener('change', onFileChosen);
-  startButton.addEventListener('click', () => onStart().catch((error) => console.log(error.message)));
-  typeButton.addEventListener('click', onTypeToggle);
-  classNames = await loadClassNames();
-  models = await loadModels();
-  resolveModels(models);
-  spinner.style.display = 'none';
+async function load() {
+  classNames = await loadClassNames(CLASS_MAP_URL);
+  const detector = new DetectorWorker(WORKER_URL);
+  const { outputs } = await detector.initialize();
+  checkEngine({ NCLASS: outputs }, classNames);
+  worker = detector;
+  resolveReady();
 }
 
-if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('./sw.js').catch((error) => {
-    console.log('Service worker registration failed, error:', error);
-  });
-}
-
-start().catch((error) => {
-  spinner.style.display = 'none';
-  console.log(`The app could not start: ${error.message}`);
-});
+uploadFile.value = '';
+startButton.disabled = true;
+uploadFile.addEventListener('change', onFileChosen);
+startButton.addEventListener('click', () => onStart().catch((error) => console.log(error.message)));
+typeButton.addEventListener('click', onTypeToggle);
+registerServiceWorker();
+startApp(load);

@@ -1,18 +1,21 @@
-// Offline cache of the face classification app.
-const CACHE_NAME = 'face-classification-v1';
+// Offline cache of the face classification app: every file the page and its
+// worker need, libraries and detector weights included, so that the app
+// starts with no network once installed.
+importScripts('./utils/offline-cache.js');
 
-// Every file the page needs, including the libraries and detector weights it
-// carries, so that the app starts with no network once installed.
-const FILES_TO_CACHE = [
+serveOffline('face-classification-v1', [
   './',
   'manifest.json',
   'sw.js',
   'index.html',
   'index.js',
   'styles.css',
+  'picture-frame.css',
   'banner.png',
   'spinner.gif',
   'favicon.ico',
+  '512.png',
+  'maskable-512.png',
   '256.png',
   '96.png',
   '64.png',
@@ -24,39 +27,27 @@ const FILES_TO_CACHE = [
   './utils/result-interpretation.js',
   './utils/visualisation.js',
   './utils/data-converter.js',
+  './utils/app-start.js',
+  './utils/backend.js',
+  './utils/camera.js',
+  './utils/engine.js',
+  './utils/offline-cache.js',
+  './utils/picture.js',
+  './utils/result-list.js',
+  './utils/worker-client.js',
+  './utils/worker-host.js',
+  './utils/face-worker.js',
   './model/group1-shard1of1.bin',
   './model/model.json',
   './model/model_info.json',
   './model/qnet_model.js',
   './lib/tf.min.js',
+  './lib/tf-backend-wasm.min.js',
+  './lib/tfjs-backend-wasm.wasm',
+  './lib/tfjs-backend-wasm-simd.wasm',
   './lib/blazeface.min.js',
   './lib/webcam-easy.min.js',
   './lib/bootstrap.min.css',
   './lib/face-detector/facemesh-detection-short.json',
   './lib/face-detector/facemesh-detection-short.bin',
-];
-
-self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE_NAME).then((cache) => cache.addAll(FILES_TO_CACHE)));
-});
-
-self.addEventListener('activate', (event) => {
-  event.waitUntil(self.clients.claim());
-});
-
-self.addEventListener('fetch', (event) => {
-  const { request } = event;
-  if (request.method !== 'GET') return;
-  event.respondWith(caches.match(request, { ignoreSearch: true }).then((cached) => {
-    if (cached) return cached;
-    return fetch(request).then((response) => {
-      // Only complete answers of this app are kept; an error page must not
-      // stand in for the file offline.
-      if (response.ok && response.type === 'basic') {
-        const copy = response.clone();
-        caches.open(CACHE_NAME).then((cache) => cache.put(request, copy));
-      }
-      return response;
-    });
-  }));
-});
+]);

@@ -7,18 +7,18 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { test } = require('node:test');
-const { chromium } = require('playwright-core');
-const { startStaticServer } = require('./support/static-server');
-const { writeFixtureModel } = require('./support/fixture-model');
-const { writeFakeCameraVideo } = require('./support/fake-camera');
-const { servePublishedTemplate } = require('./support/published-app');
+const sharp = require('sharp');
+const { startStaticServer } = require('../../tests/support/static-server');
+const { writeFixtureModel } = require('../../tests/support/fixture-model');
+const { writeFakeCameraVideo } = require('../../tests/support/fake-camera');
+const { servePublishedTemplate } = require('../../tests/support/published-app');
+const {
+  TIMEOUT, fakeCameraArgs, openApp, timedRuns, waitUntilReady,
+} = require('../../tests/support/browser');
 
 const TEMPLATE = path.resolve(__dirname, '..');
 const TEST_IMAGES = path.join(TEMPLATE, 'images', 'test');
 const CLASS_NAMES = fs.readdirSync(TEST_IMAGES).sort();
-const BROWSER_ARGS = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
-const TIMEOUT = 90000;
 // The build names the host program when it builds one; the app is then tested
 // as the host publishes and serves it, else straight from the template.
 const { VELM_EXECUTABLE } = process.env;
@@ -29,38 +29,16 @@ function testPictures() {
 }
 
 function serveTrainedApp() {
-  return VELM_EXECUTABLE ? servePublishedTemplate(VELM_EXECUTABLE) : startStaticServer(TEMPLATE);
+  return VELM_EXECUTABLE ? servePublishedTemplate(VELM_EXECUTABLE, TEMPLATE) : startStaticServer(TEMPLATE);
 }
 
 function serveWithModel(modelFolder) {
   return startStaticServer(TEMPLATE, { '/model/': modelFolder });
 }
 
-async function openApp(serving, extraArgs = []) {
-  const server = await serving;
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'visagor-browser-'));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: '/usr/bin/chromium', headless: true, args: [...BROWSER_ARGS, ...extraArgs],
-  });
-  const page = context.pages()[0] || await context.newPage();
-  await page.goto(server.url);
-  await waitUntilReady(page);
-  return {
-    server, context, page,
-    close: async () => {
-      await context.close();
-      await server.close();
-      fs.rmSync(profile, { recursive: true, force: true });
-    },
-  };
-}
-
-async function waitUntilReady(page) {
-  await page.waitForSelector('#spinner', { state: 'hidden', timeout: TIMEOUT });
-}
-
 // Chooses a picture, presses Start and returns the texts of the result list.
 async function classify(page, file) {
+  await page.evaluate(() => document.getElementById('results').replaceChildren());
   await page.setInputFiles('#upload-file', file);
   await page.click('#start');
   await page.waitForSelector('#results li', { timeout: TIMEOUT });
@@ -85,10 +63,10 @@ test('the trained model names the class of every test picture, also offline', { 
   const app = await openApp(serveTrainedApp());
   try {
     const pictures = testPictures();
-    for (const picture of pictures) {
-      const texts = await classify(app.page, picture.file);
-      assert.equal(winner(texts).name, picture.label, `${picture.file}: ${texts.join(', ')}`);
-    }
+    const { results } = await timedRuns('face app', pictures, (picture) => classify(app.page, picture.file));
+    pictures.forEach((picture, index) => {
+      assert.equal(winner(results[index]).name, picture.label, `${picture.file}: ${results[index].join(', ')}`);
+    });
 
     // A file the browser cannot show must not be classified as the last face.
     const broken = path.join(os.tmpdir(), `visagor-broken-${process.pid}.jpg`);
@@ -103,6 +81,7 @@ test('the trained model names the class of every test picture, also offline', { 
     await waitUntilReady(app.page);
     const last = pictures[pictures.length - 1];
     assert.equal(winner(await classify(app.page, last.file)).name, last.label);
+    assert.deepEqual(app.blocked, [], 'requests beyond this machine');
   } finally {
     await app.close();
   }
@@ -118,11 +97,46 @@ test('when no engine output is positive the page says so', { timeout: 2 * TIMEOU
   }
 });
 
+test('an app whose model cannot load says so on the page', { timeout: 2 * TIMEOUT }, async () => {
+  const empty = fs.mkdtempSync(path.join(os.tmpdir(), 'visagor-no-model-'));
+  await assert.rejects(openApp(serveWithModel(empty)), /the app did not start: The app could not start: .*model_info\.json: 404/);
+  fs.rmSync(empty, { recursive: true, force: true });
+});
+
+test('the page fits a 360 px wide phone screen and keeps its desktop size at 480 px', { timeout: 2 * TIMEOUT }, async () => {
+  const app = await openApp(serveTrainedApp());
+  const { page } = app;
+  try {
+    const sizes = () => page.evaluate(() => ({
+      scroll: document.documentElement.scrollWidth,
+      view: window.innerWidth,
+      canvas: document.getElementById('canvas').getBoundingClientRect().width,
+      image: document.getElementById('image').getBoundingClientRect().width,
+    }));
+    // A wide picture: 720 x 360 on the desktop, far wider than a phone.
+    const wide = path.join(os.tmpdir(), `visagor-wide-${process.pid}.png`);
+    await sharp({ create: { width: 800, height: 400, channels: 3, background: '#336699' } }).png().toFile(wide);
+    await page.setInputFiles('#upload-file', wide);
+    fs.rmSync(wide);
+    await page.waitForFunction(() => document.getElementById('canvas').width === 720, null, { timeout: TIMEOUT });
+
+    await page.setViewportSize({ width: 360, height: 740 });
+    const phone = await sizes();
+    assert.ok(phone.scroll <= phone.view, `page ${phone.scroll} px wide on a ${phone.view} px screen`);
+    assert.ok(Math.abs(phone.canvas - phone.image) <= 2, `canvas ${phone.canvas} px over a ${phone.image} px picture`);
+
+    await page.setViewportSize({ width: 1024, height: 740 });
+    const desktop = await sizes();
+    assert.deepEqual([desktop.canvas, desktop.image], [722, 720], 'the canvas and picture keep their own size');
+  } finally {
+    await app.close();
+  }
+});
+
 test('camera mode classifies snapshots until stopped and toggles back', { timeout: 2 * TIMEOUT }, async () => {
   const video = await writeFakeCameraVideo(testPictures()[0].file,
     path.join(os.tmpdir(), `visagor-camera-${process.pid}.y4m`));
-  const app = await openApp(serveTrainedApp(), ['--use-fake-ui-for-media-stream',
-    '--use-fake-device-for-media-stream', `--use-file-for-fake-video-capture=${video}`]);
+  const app = await openApp(serveTrainedApp(), fakeCameraArgs(video));
   const { page } = app;
   const text = async (selector, expected) => {
     await page.waitForFunction(([s, t]) => document.querySelector(s).textContent === t, [selector, expected],

@@ -8,8 +8,10 @@ const path = require('path');
 const { test } = require('node:test');
 const { DOMParser } = require('@xmldom/xmldom');
 
+const { readSharedList } = require('../../tests/support/shared-list');
+
 const TEMPLATE = path.resolve(__dirname, '..');
-const COMMON_PYTHON_UTILS = path.resolve(TEMPLATE, '..', 'common', 'python', 'utils');
+const STAGED = readSharedList(TEMPLATE);
 const DESCRIPTOR = path.join(TEMPLATE, 'pwa.pwa');
 const bytes = fs.readFileSync(DESCRIPTOR);
 const text = bytes.toString('latin1');
@@ -77,7 +79,7 @@ test('items: children in order, empty Source and Path, list entries name items',
   assert.equal(top[0].name, 'HTML');
   assert.equal(top[top.length - 1].name, 'index');
   assert.deepEqual(all.filter((item) => item.parent && item.parent.name === 'HTML').map((item) => item.name),
-    ['Manifest', 'favicon.ico', 'SW', 'CSS', 'banner.png', 'spinner.gif']);
+    ['Manifest', 'favicon.ico', 'SW', 'CSS', 'banner.png', 'spinner.gif', 'picture-frame.css']);
 });
 
 test('class folders: one module container per folder of images/test and images/train', () => {
@@ -98,13 +100,12 @@ test('every FileName names a file or folder of the template', () => {
   for (const { name, fileName } of items()) {
     assert.doesNotMatch(fileName, /\/|^\\|\.\./, `${name}: ${fileName}`);
     const relative = fileName.split('\\').join('/');
-    const present = fs.existsSync(path.join(TEMPLATE, relative))
-      || (/^utils\/[^/]+\.py$/.test(relative) && fs.existsSync(path.join(COMMON_PYTHON_UTILS, path.basename(relative))));
+    const present = fs.existsSync(path.join(TEMPLATE, relative)) || (STAGED.has(relative) && fs.existsSync(STAGED.get(relative)));
     assert.ok(present, `${name}: ${fileName} is missing`);
   }
 });
 
-// The page's module graph, from its entry module.
+// The module graph of the page and its worker, from their entry modules.
 function importedModules(entry, seen = new Set()) {
   if (seen.has(entry)) return [...seen];
   seen.add(entry);
@@ -121,20 +122,28 @@ test('publishing carries every file the offline cache and the page load', () => 
   const published = new Set(items().filter((item) => item.element.tagName === 'TPubContainer')
     .map((item) => item.fileName.split('\\').join('/')));
   const sw = fs.readFileSync(path.join(TEMPLATE, 'sw.js'), 'utf8');
-  const cached = JSON.parse(`[${/FILES_TO_CACHE = \[([^\]]*)\]/.exec(sw)[1].replace(/'/g, '"').replace(/,\s*$/, '')}]`)
+  const cached = JSON.parse(`[${/serveOffline\('[^']+', \[([^\]]*)\]\)/.exec(sw)[1].replace(/'/g, '"').replace(/,\s*$/, '')}]`)
     .filter((file) => file !== './').map((file) => file.replace(/^\.\//, ''));
+  const swScripts = [...sw.matchAll(/importScripts\('\.\/([^']+)'\)/g)].map((match) => match[1]);
   const page = fs.readFileSync(path.join(TEMPLATE, 'index.html'), 'utf8');
   const loaded = [...page.matchAll(/(?:src|href)="([^"]+)"/g)].map((match) => match[1]);
-  const imported = importedModules('index.js');
-  assert.ok(imported.includes('utils/model.js') && imported.includes('model/qnet_model.js'));
-  for (const file of [...cached, ...loaded, ...imported]) assert.ok(published.has(file), `${file} is not published`);
+  const worker = /WORKER_URL = '\.\/([^']+)'/.exec(fs.readFileSync(path.join(TEMPLATE, 'utils', 'constants.js'), 'utf8'))[1];
+  const imported = importedModules(worker, new Set(importedModules('index.js')));
+  assert.ok(imported.includes('utils/model.js') && imported.includes('model/qnet_model.js') && imported.includes('lib/tf.min.js'));
+  const manifest = JSON.parse(fs.readFileSync(path.join(TEMPLATE, 'manifest.json'), 'utf8'));
+  const icons = manifest.icons.map((icon) => icon.src);
+  const wasm = ['lib/tfjs-backend-wasm.wasm', 'lib/tfjs-backend-wasm-simd.wasm'];
+  for (const file of [...cached, ...loaded, ...imported, ...swScripts, ...icons, ...wasm]) {
+    assert.ok(published.has(file), `${file} is not published`);
+  }
   for (const file of published) assert.ok(cached.includes(file), `${file} is not cached offline`);
 });
 
 test('the template\'s own text files end their lines in CR LF', () => {
   const files = ['generate_dataset.js', 'index.html', 'index.js', 'sw.js', 'manifest.json', 'styles.css',
     'images/SOURCES.md', 'lib/README.md',
-    ...fs.readdirSync(path.join(TEMPLATE, 'utils')).filter((f) => f.endsWith('.js')).map((f) => `utils/${f}`)];
+    ...fs.readdirSync(path.join(TEMPLATE, 'utils')).filter((f) => f.endsWith('.js') && !STAGED.has(`utils/${f}`))
+      .map((f) => `utils/${f}`)];
   for (const file of files) {
     const content = fs.readFileSync(path.join(TEMPLATE, file), 'utf8');
     assert.equal(content.replace(/\r\n/g, '').includes('\n'), false, `${file} has a bare LF`);

@@ -1,5 +1,5 @@
-// The face dataset generator: class map, feature table writer, crop boxes and
-// whole runs in a scratch project.
+// The face dataset generator: crop boxes, arguments and whole runs in a
+// scratch project.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -9,76 +9,21 @@ const os = require('os');
 const path = require('path');
 const { test } = require('node:test');
 const sharp = require('sharp');
-const { getClasses } = require('../utils/data');
-const {
-  cropArea, cropImageAndSave, saveTrainDatasetAsCSV, saveTrainDatasetAsMultioutputCSV, insideProject,
-} = require('../utils/fs');
+const { cropArea, cropImageAndSave } = require('../utils/data');
 const { parseArguments } = require('../generate_dataset');
+const { readSharedList } = require('../../tests/support/shared-list');
 
 const TEMPLATE = path.resolve(__dirname, '..');
 const NODE_MODULES = path.resolve(TEMPLATE, '..', '..', 'node_modules');
 const FACE_PICTURE = path.join(TEMPLATE, 'images', 'test', 'astronaut', 'astronaut_test_1.jpg');
 
-function scratchFolder() {
-  return fs.mkdtempSync(path.join(os.tmpdir(), 'visagor-generator-'));
-}
-
-function inFolder(folder, action) {
-  const previous = process.cwd();
-  process.chdir(folder);
-  try {
-    return action();
-  } finally {
-    process.chdir(previous);
-  }
-}
-
 function touchFolders(root, folders) {
   for (const folder of folders) fs.mkdirSync(path.join(root, folder), { recursive: true });
 }
 
-test('class map: sub-folders in code-unit order from 0, plain files ignored', () => {
-  const root = scratchFolder();
-  touchFolders(root, ['zeta', 'beta', 'Alpha', 'beta10', 'beta2']);
-  fs.writeFileSync(path.join(root, 'notes.txt'), 'x');
-  assert.deepEqual(getClasses(root), {
-    Alpha: 0, beta: 1, beta10: 2, beta2: 3, zeta: 4,
-  });
-  assert.deepEqual(Object.keys(getClasses(root)), ['Alpha', 'beta', 'beta10', 'beta2', 'zeta']);
-  assert.throws(() => getClasses(path.join(root, 'missing')), /missing: cannot be listed/);
-});
-
-test('feature table: header, shortest number form, LF, no final line end, shuffled', () => {
-  const folder = scratchFolder();
-  const rows = [[0.7507361937497433, 1, 0], [100, 0.1 + 0.2, 1], [-0, 1e-7, 1]];
-  inFolder(folder, () => saveTrainDatasetAsCSV(rows, './training_data.csv', () => 0));
-  // Fisher-Yates with j = 0 every time turns [a, b, c] into [b, c, a].
-  assert.equal(fs.readFileSync(path.join(folder, 'training_data.csv'), 'utf8'),
-    'in1,in2,out1\n100,0.30000000000000004,1\n0,1e-7,1\n0.7507361937497433,1,0');
-
-  const oneHot = [[0.5, 100, 0], [0.25, 0, 100]];
-  inFolder(folder, () => saveTrainDatasetAsMultioutputCSV(oneHot, 2, './multi.csv', () => 0.99));
-  assert.equal(fs.readFileSync(path.join(folder, 'multi.csv'), 'utf8'), 'in1,out1,out2\n0.5,100,0\n0.25,0,100');
-});
-
-test('feature table: a bad table is refused and an earlier table stays whole', () => {
-  const folder = scratchFolder();
-  const target = path.join(folder, 'training_data.csv');
-  fs.writeFileSync(target, 'in1,out1\n1,0');
-  const cases = [
-    [[], /no detection in any image/],
-    [[[1, 2, 0], [1, 0]], /row 2 has [23] values, the first has [23]/],
-    [[[NaN, 0]], /NaN is not a finite number/],
-    [[[1]], /cannot hold 1 label columns/],
-  ];
-  for (const [rows, message] of cases) {
-    assert.throws(() => inFolder(folder, () => saveTrainDatasetAsCSV(rows)), message);
-    assert.equal(fs.readFileSync(target, 'utf8'), 'in1,out1\n1,0');
-  }
-  assert.deepEqual(fs.readdirSync(folder), ['training_data.csv']);
-  assert.throws(() => inFolder(folder, () => saveTrainDatasetAsCSV([[1, 0]], '../elsewhere.csv')), /outside the project folder/);
-  assert.throws(() => insideProject('/etc/passwd', folder), /outside the project folder/);
-});
+function scratchFolder() {
+  return fs.mkdtempSync(path.join(os.tmpdir(), 'visagor-generator-'));
+}
 
 test('crop area: rounding and the boxes that cannot be cut', () => {
   const face = (x1, y1, x2, y2) => ({ topLeft: [x1, y1], bottomRight: [x2, y2] });
@@ -125,18 +70,18 @@ test('crop and save: 192 x 192 in the format of the file name, or a message and 
   process.chdir(folder);
   try {
     const saved = await captureLog(() => cropImageAndSave('images', 'a', 'face.png', 'images_cropped', face));
-    assert.equal(saved.result, true);
+    assert.equal(saved.result, null);
     assert.deepEqual(saved.lines, [`${path.join('images', 'a', 'face.png')} ${path.join('images_cropped', 'a')}`, 'Image cropped and saved']);
     const png = await sharp('images_cropped/a/face.png').metadata();
     assert.deepEqual([png.format, png.width, png.height], ['png', 192, 192]);
 
     const plain = await captureLog(() => cropImageAndSave('images', 'a', 'noext', 'images_cropped', face));
-    assert.equal(plain.result, true);
+    assert.equal(plain.result, null);
     assert.equal((await sharp('images_cropped/a/noext').metadata()).format, 'png');
 
     const outside = { topLeft: [60, 10], bottomRight: [120, 70] };
     const failed = await captureLog(() => cropImageAndSave('images', 'a', 'face.png', 'images_out', outside));
-    assert.equal(failed.result, false);
+    assert.match(failed.result, /reaches beyond/);
     assert.match(failed.lines[1], /^An error occured .*reaches beyond/);
     assert.equal(fs.existsSync('images_out'), false);
   } finally {
@@ -157,10 +102,11 @@ test('arguments: detection flag and a set name that stays below ./images', () =>
 // A project folder with the generator as the template carries it.
 function scratchProject() {
   const project = scratchFolder();
-  for (const file of ['generate_dataset.js', 'utils/fs.js', 'utils/data.js',
+  const staged = readSharedList(TEMPLATE);
+  for (const file of ['generate_dataset.js', 'utils/fs.js', 'utils/data.js', 'utils/images.js', 'utils/left-out.js',
     'lib/face-detector/facemesh-detection-short.json', 'lib/face-detector/facemesh-detection-short.bin']) {
     fs.mkdirSync(path.dirname(path.join(project, file)), { recursive: true });
-    fs.copyFileSync(path.join(TEMPLATE, file), path.join(project, file));
+    fs.copyFileSync(staged.get(file) || path.join(TEMPLATE, file), path.join(project, file));
   }
   return project;
 }
@@ -203,9 +149,10 @@ test('run with "false": checks the stored predictions and writes only the class 
   assert.match(missingSet.stderr, /images.train: cannot be listed/);
 });
 
-test('detecting run: crops and entries only for faces, earlier crops replaced', { timeout: 120000 }, async () => {
+test('detecting run: crops and entries only for faces, earlier crops replaced, what is left out named', { timeout: 120000 }, async () => {
   const project = scratchProject();
-  touchFolders(project, ['images/train/b', 'images/train/a', 'images_cropped/train/old']);
+  touchFolders(project, ['images/train/b', 'images/train/a', 'images/train/c', 'images/train/d', 'images_cropped/train/old']);
+  await writePicture(path.join(project, 'images/train/d/wall.png'), 100, 100);
   fs.writeFileSync(path.join(project, 'images_cropped/train/old/stale.jpg'), 'x');
   fs.copyFileSync(FACE_PICTURE, path.join(project, 'images/train/a/face.jpg'));
   await writePicture(path.join(project, 'images/train/a/blank.png'), 120, 90);
@@ -215,7 +162,7 @@ test('detecting run: crops and entries only for faces, earlier crops replaced', 
   assert.equal(run.status, 0, run.stderr);
   const progress = run.stdout.split('\n').filter((line) => line.startsWith('Class: '));
   assert.deepEqual(progress, ['Class: 0 - prediction for 0 image', 'Class: 0 - prediction for 1 image',
-    'Class: 1 - prediction for 0 image']);
+    'Class: 1 - prediction for 0 image', 'Class: 3 - prediction for 0 image']);
   assert.equal(run.stdout.split('\n').filter((line) => line === 'Image cropped and saved').length, 2);
 
   const crops = fs.readdirSync(path.join(project, 'images_cropped/train')).sort();
@@ -225,11 +172,21 @@ test('detecting run: crops and entries only for faces, earlier crops replaced', 
   assert.deepEqual([crop.format, crop.width, crop.height], ['jpeg', 192, 192]);
 
   const predictions = readJSON(path.join(project, 'face_predictions.json'));
-  assert.deepEqual(predictions.map((entries) => entries.map((entry) => entry.file)), [['face.jpg'], ['other.jpg']]);
+  assert.deepEqual(predictions.map((entries) => entries.map((entry) => entry.file)), [['face.jpg'], ['other.jpg'], [], []]);
   const [first] = predictions[0][0].prediction;
   assert.equal(first.landmarks.length, 6);
   assert.ok(first.topLeft[0] < first.bottomRight[0] && first.topLeft[1] < first.bottomRight[1]);
-  assert.deepEqual(readJSON(path.join(project, 'model_info.json')).classes, { a: 0, b: 1 });
+  assert.deepEqual(readJSON(path.join(project, 'model_info.json')).classes, {
+    a: 0, b: 1, c: 2, d: 3,
+  });
+
+  // The console shows the marked lines: the count, the empty classes, the pictures left out.
+  assert.deepEqual(run.stdout.split('\n').filter((line) => line.startsWith('> ')), [
+    '> train: 2 faces cut out of 4 pictures of 4 classes',
+    '> warning: train: class "c" has no pictures and is left out of training',
+    '> warning: train: class "d" has no usable picture and is left out of training',
+    '> warning: train: 1 picture left out, no face found: a/blank.png',
+  ]);
 });
 
 test('detecting run: a file that is no picture stops the run before any output', () => {

@@ -1,5 +1,5 @@
-// From a picture to the face pixels and from the face pixels to the feature
-// model's input. Uses the global `tf` of the page.
+// From a picture's pixels to the face pixels, and from the face pixels to the
+// feature model's input. Uses the global `tf`.
 import { MODEL_INPUT_SIZE } from './constants.js';
 
 // Rounded as the dataset generator rounds, so that the app sees the same
@@ -28,25 +28,23 @@ export function clipBoxToPicture(box, width, height) {
   };
 }
 
-export function pictureSize(picture) {
-  return {
-    width: picture.naturalWidth || picture.width,
-    height: picture.naturalHeight || picture.height,
-  };
+// The box's pixels, copied row by row (a worker has no canvas to cut with).
+export function cropPixels(pixels, box) {
+  const face = new ImageData(box.width, box.height);
+  for (let row = 0; row < box.height; row += 1) {
+    const start = ((box.top + row) * pixels.width + box.left) * 4;
+    face.data.set(pixels.data.subarray(start, start + box.width * 4), row * box.width * 4);
+  }
+  return face;
 }
 
-export async function findFace(detector, picture) {
-  const faces = await detector.estimateFaces(picture, false);
+// The first face the detector finds in the picture's pixels, or null.
+export async function findFace(detector, pixels) {
+  const faces = await detector.estimateFaces(pixels, false);
   if (faces.length === 0) return null;
-  const { width, height } = pictureSize(picture);
-  const box = clipBoxToPicture(roundFaceBox(faces[0]), width, height);
+  const box = clipBoxToPicture(roundFaceBox(faces[0]), pixels.width, pixels.height);
   if (box === null) return null;
-  const scratch = document.createElement('canvas');
-  scratch.width = width;
-  scratch.height = height;
-  const context = scratch.getContext('2d');
-  context.drawImage(picture, 0, 0);
-  return { box, pixels: context.getImageData(box.left, box.top, box.width, box.height) };
+  return { box, pixels: cropPixels(pixels, box) };
 }
 
 export function faceToModelInput(pixels) {

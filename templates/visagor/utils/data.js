@@ -1,117 +1,82 @@
-// Folder walking, image loading and the face detector of the dataset generator.
+// The face detector of the dataset generator and the face crops it writes;
+// folder walking and image loading come from images.js.
 'use strict';
 
 const fs = require('fs');
 const path = require('path');
-const { requirePackage } = require('./fs');
+const { insideProject, requirePackage, writeFileAtomic } = require('./fs');
+const {
+  fileModelHandler, generateImagesTensors, getClasses, useCpuBackend,
+} = require('./images');
 
 const FACE_DETECTOR_PATH = './lib/face-detector/facemesh-detection-short.json';
+const CROP_SIZE = 192;
 
-// Listing order differs between file systems; sorting by code unit gives the
-// order the training step's class map uses on every platform.
-function sortedEntries(folder) {
-  let entries;
-  try {
-    entries = fs.readdirSync(folder, { withFileTypes: true });
-  } catch (error) {
-    throw new Error(`${folder}: cannot be listed: ${error.message}`);
-  }
-  return entries.sort((a, b) => (a.name < b.name ? -1 : a.name > b.name ? 1 : 0));
+async function loadFaceDetector(modelJsonPath = FACE_DETECTOR_PATH) {
+  const blazeface = requirePackage('@tensorflow-models/blazeface');
+  await useCpuBackend();
+  return blazeface.load({ maxFaces: 1, modelUrl: fileModelHandler(modelJsonPath) });
 }
 
-function classFolders(folder) {
-  return sortedEntries(folder).filter((entry) => entry.isDirectory()).map((entry) => entry.name);
-}
-
-function getClasses(folder) {
-  const classes = {};
-  classFolders(folder).forEach((name, index) => {
-    classes[name] = index;
-  });
-  return classes;
-}
-
-function classFiles(folder, label) {
-  return sortedEntries(path.join(folder, label)).map((entry) => entry.name);
-}
-
-async function loadImage(file, withOriginalSize = false, height = 360, width = 480) {
-  const tf = requirePackage('@tensorflow/tfjs');
-  const sharp = requirePackage('sharp');
-  let decoded;
-  try {
-    decoded = await sharp(file).removeAlpha().toColourspace('srgb').raw()
-      .toBuffer({ resolveWithObject: true });
-  } catch (error) {
-    throw new Error(`${file}: cannot be decoded as an image: ${error.message}`);
-  }
-  const { data, info } = decoded;
-  const image = tf.tensor3d(new Int32Array(data), [info.height, info.width, info.channels], 'int32');
-  if (withOriginalSize) return image;
-  const resized = tf.tidy(() => tf.image.resizeBilinear(image, [height, width]).round().toInt());
-  image.dispose();
-  return resized;
-}
-
-async function generateImagesTensors(folder, {
-  withHorizontalFlip = false, withOriginalSize = false, height = 360, width = 480,
-} = {}) {
-  const tf = requirePackage('@tensorflow/tfjs');
-  const perClass = [];
-  for (const label of classFolders(folder)) {
-    const samples = [];
-    for (const file of classFiles(folder, label)) {
-      const tensor = await loadImage(path.join(folder, label, file), withOriginalSize, height, width);
-      samples.push({ tensor, file });
-      if (withHorizontalFlip) samples.push({ tensor: tf.reverse(tensor, 1), file });
-    }
-    perClass.push(samples);
-  }
-  return perClass;
-}
-
-// Node's fetch refuses file:// addresses, so the graph model is handed to the
-// loader through an IO handler that reads the files itself.
-function fileModelHandler(modelJsonPath) {
+// The generator's rounding of a detected face box to whole pixels; the app
+// rounds the same way so that it classifies the crops the model learnt from.
+function roundFaceBox(face) {
+  const [x1, y1] = face.topLeft;
+  const [x2, y2] = face.bottomRight;
   return {
-    load: async () => {
-      const model = JSON.parse(fs.readFileSync(modelJsonPath, 'utf8'));
-      const folder = path.dirname(modelJsonPath);
-      const weightSpecs = [];
-      const buffers = [];
-      for (const group of model.weightsManifest || []) {
-        weightSpecs.push(...group.weights);
-        for (const shard of group.paths) {
-          if (path.basename(shard) !== shard) throw new Error(`${modelJsonPath}: weight file ${shard} lies outside its folder`);
-          buffers.push(fs.readFileSync(path.join(folder, shard)));
-        }
-      }
-      const weights = Buffer.concat(buffers);
-      return {
-        modelTopology: model.modelTopology,
-        format: model.format,
-        generatedBy: model.generatedBy,
-        convertedBy: model.convertedBy,
-        signature: model.signature,
-        userDefinedMetadata: model.userDefinedMetadata,
-        weightSpecs,
-        weightData: weights.buffer.slice(weights.byteOffset, weights.byteOffset + weights.length),
-      };
-    },
+    left: Math.round(x1),
+    top: Math.round(y1),
+    width: Math.round(x2 - x1),
+    height: Math.round(y2 - y1),
   };
 }
 
-async function loadFaceDetector(modelJsonPath = FACE_DETECTOR_PATH) {
-  const tf = requirePackage('@tensorflow/tfjs');
-  const blazeface = requirePackage('@tensorflow-models/blazeface');
-  await tf.setBackend('cpu');
-  await tf.ready();
-  return blazeface.load({ maxFaces: 1, modelUrl: fileModelHandler(modelJsonPath) });
+function cropArea(face, imageWidth, imageHeight) {
+  const box = roundFaceBox(face);
+  const values = [box.left, box.top, box.width, box.height];
+  if (values.some((v) => !Number.isFinite(v))) throw new Error('face box is not a number');
+  if (box.left < 0 || box.top < 0) throw new Error(`face box starts outside the image at (${box.left}, ${box.top})`);
+  if (box.width <= 0 || box.height <= 0) throw new Error(`face box rounds to ${box.width} x ${box.height} pixels`);
+  if (box.left + box.width > imageWidth || box.top + box.height > imageHeight) {
+    throw new Error(`face box ${box.width} x ${box.height} at (${box.left}, ${box.top}) reaches beyond the ${imageWidth} x ${imageHeight} image`);
+  }
+  return box;
+}
+
+const OUTPUT_FORMATS = {
+  '.jpg': 'jpeg', '.jpeg': 'jpeg', '.jpe': 'jpeg', '.png': 'png', '.webp': 'webp',
+  '.gif': 'gif', '.tif': 'tiff', '.tiff': 'tiff', '.avif': 'avif',
+};
+
+// Returns null when the crop is written, else why it could not be made.
+async function cropImageAndSave(sourcePath, label, file, outputPath, face) {
+  const sharp = requirePackage('sharp');
+  const source = path.join(sourcePath, label, file);
+  const targetFolder = path.join(outputPath, label);
+  console.log(`${source} ${targetFolder}`);
+  try {
+    const image = sharp(source);
+    const { width, height, format } = await image.metadata();
+    const area = cropArea(face, width, height);
+    const outputFormat = OUTPUT_FORMATS[path.extname(file).toLowerCase()] || format;
+    const data = await image.extract(area).resize(CROP_SIZE, CROP_SIZE, { fit: 'fill' })
+      .toFormat(outputFormat).toBuffer();
+    const folder = insideProject(targetFolder);
+    fs.mkdirSync(folder, { recursive: true });
+    writeFileAtomic(path.join(folder, file), data);
+    console.log('Image cropped and saved');
+    return null;
+  } catch (error) {
+    console.log('An error occured', error.message);
+    return error.message;
+  }
 }
 
 module.exports = {
   getClasses,
-  loadImage,
   generateImagesTensors,
   loadFaceDetector,
+  roundFaceBox,
+  cropArea,
+  cropImageAndSave,
 };

@@ -1,8 +1,22 @@
-// File and table output of the dataset generators.
+// File and table output of the dataset generators, and the lines they show on
+// the build console.
 'use strict';
 
 const fs = require('fs');
 const path = require('path');
+
+// The build scripts show the lines that begin with this mark and keep every
+// other line in the build's output log.
+const USER_LINE_PREFIX = '> ';
+
+function say(text) {
+  console.log(`${USER_LINE_PREFIX}${text}`);
+}
+
+// A warning is shown at once and repeated when the build ends.
+function warn(text) {
+  say(`warning: ${text}`);
+}
 
 // Packages come through Node's own resolution (the host sets NODE_PATH);
 // the runtime folder on the current drive is the last resort.
@@ -25,10 +39,13 @@ function insideProject(target, projectDir = process.cwd()) {
   return path.resolve(projectDir, target);
 }
 
+// A reader never sees a half-written file: the data goes to a fresh name in
+// the same folder, opened exclusively, and is renamed over the target.
 function writeFileAtomic(target, content) {
-  const temporary = `${target}.${process.pid}.tmp`;
+  const temporary = path.join(path.dirname(target),
+    `.${path.basename(target)}.${process.pid}.${Date.now()}.${Math.random().toString(36).slice(2)}.tmp`);
   try {
-    fs.writeFileSync(temporary, content);
+    fs.writeFileSync(temporary, content, { flag: 'wx' });
     fs.renameSync(temporary, target);
   } catch (error) {
     fs.rmSync(temporary, { force: true });
@@ -106,70 +123,15 @@ function saveTrainDatasetAsMultioutputCSV(rows, classesNum, target = './training
   writeFileAtomic(insideProject(target), text);
 }
 
-// The generator's rounding of a detected face box to whole pixels; the app
-// rounds the same way so that it classifies the crops the model learnt from.
-function roundFaceBox(face) {
-  const [x1, y1] = face.topLeft;
-  const [x2, y2] = face.bottomRight;
-  return {
-    left: Math.round(x1),
-    top: Math.round(y1),
-    width: Math.round(x2 - x1),
-    height: Math.round(y2 - y1),
-  };
-}
-
-function cropArea(face, imageWidth, imageHeight) {
-  const box = roundFaceBox(face);
-  const values = [box.left, box.top, box.width, box.height];
-  if (values.some((v) => !Number.isFinite(v))) throw new Error('face box is not a number');
-  if (box.left < 0 || box.top < 0) throw new Error(`face box starts outside the image at (${box.left}, ${box.top})`);
-  if (box.width <= 0 || box.height <= 0) throw new Error(`face box rounds to ${box.width} x ${box.height} pixels`);
-  if (box.left + box.width > imageWidth || box.top + box.height > imageHeight) {
-    throw new Error(`face box ${box.width} x ${box.height} at (${box.left}, ${box.top}) reaches beyond the ${imageWidth} x ${imageHeight} image`);
-  }
-  return box;
-}
-
-const OUTPUT_FORMATS = {
-  '.jpg': 'jpeg', '.jpeg': 'jpeg', '.jpe': 'jpeg', '.png': 'png', '.webp': 'webp',
-  '.gif': 'gif', '.tif': 'tiff', '.tiff': 'tiff', '.avif': 'avif',
-};
-
-const CROP_SIZE = 192;
-
-async function cropImageAndSave(sourcePath, label, file, outputPath, face) {
-  const sharp = requirePackage('sharp');
-  const source = path.join(sourcePath, label, file);
-  const targetFolder = path.join(outputPath, label);
-  console.log(`${source} ${targetFolder}`);
-  try {
-    const image = sharp(source);
-    const { width, height, format } = await image.metadata();
-    const area = cropArea(face, width, height);
-    const outputFormat = OUTPUT_FORMATS[path.extname(file).toLowerCase()] || format;
-    const data = await image.extract(area).resize(CROP_SIZE, CROP_SIZE, { fit: 'fill' })
-      .toFormat(outputFormat).toBuffer();
-    const folder = insideProject(targetFolder);
-    fs.mkdirSync(folder, { recursive: true });
-    writeFileAtomic(path.join(folder, file), data);
-    console.log('Image cropped and saved');
-    return true;
-  } catch (error) {
-    console.log('An error occured', error.message);
-    return false;
-  }
-}
-
 module.exports = {
+  say,
+  warn,
   requirePackage,
   insideProject,
+  writeFileAtomic,
   storeJSONData,
   readJSONData,
   createFolder,
   saveTrainDatasetAsCSV,
   saveTrainDatasetAsMultioutputCSV,
-  roundFaceBox,
-  cropArea,
-  cropImageAndSave,
 };

@@ -1,31 +1,47 @@
-// Loading of the class map and models, and one prediction on a face.
-// Uses the globals `tf` and `blazeface` of the page.
+// Loading and warming up the face detector and the image feature model, and
+// one prediction on a picture's pixels; runs in the face worker. Uses the
+// globals `tf` and `blazeface`.
 import { qnet } from '../model/qnet_model.js';
+import { evaluateEngine } from './engine.js';
 import {
-  CLASS_MAP_URL, FACE_DETECTOR_URL, FEATURE_MODEL_URL, MODEL_INPUT_SIZE,
+  FACE_DETECTOR_URL, FEATURE_MODEL_URL, LIBRARY_FOLDER, MODEL_INPUT_SIZE,
 } from './constants.js';
-import { faceToModelInput } from './data-converter.js';
+import { chooseBackend } from './backend.js';
+import { faceToModelInput, findFace } from './data-converter.js';
 
-export async function loadClassNames() {
-  const response = await fetch(CLASS_MAP_URL);
-  if (!response.ok) throw new Error(`${CLASS_MAP_URL}: ${response.status} ${response.statusText}`);
-  const { classes } = await response.json();
-  // Key order is index order.
-  return Object.keys(classes);
+const APP_FOLDER = new URL('../', import.meta.url);
+const inApp = (relative) => new URL(relative, APP_FOLDER).href;
+
+// The first prediction would otherwise pay for compiling and allocating
+// every operation; one pass over a blank frame and a blank face does it
+// while the page still shows its spinner.
+async function warmUp({ featureModel, detector }) {
+  await detector.estimateFaces(new ImageData(480, 360), false);
+  const blankFace = new ImageData(MODEL_INPUT_SIZE, MODEL_INPUT_SIZE);
+  await facePrediction(featureModel, { box: null, pixels: blankFace });
 }
 
 export async function loadModels() {
-  const featureModel = await tf.loadLayersModel(FEATURE_MODEL_URL);
-  tf.tidy(() => featureModel.predict(tf.zeros([1, MODEL_INPUT_SIZE, MODEL_INPUT_SIZE, 3])));
-  const detector = await blazeface.load({ maxFaces: 1, modelUrl: FACE_DETECTOR_URL });
-  return { featureModel, detector };
+  const backend = await chooseBackend(inApp(LIBRARY_FOLDER));
+  const featureModel = await tf.loadLayersModel(inApp(FEATURE_MODEL_URL));
+  const detector = await blazeface.load({ maxFaces: 1, modelUrl: inApp(FACE_DETECTOR_URL) });
+  const models = { featureModel, detector };
+  await warmUp(models);
+  return { models, backend };
 }
 
-export async function predictFace(featureModel, facePixels) {
-  const input = faceToModelInput(facePixels);
+async function facePrediction(featureModel, face) {
+  const input = faceToModelInput(face.pixels);
   const features = featureModel.predict(input);
-  const values = Array.from(await features.data());
+  const values = await features.data();
   input.dispose();
   features.dispose();
-  return qnet.Predict(values);
+  return { ...face, outputs: evaluateEngine(qnet, values) };
+}
+
+// The face found in the pixels, its box and pixels, and the engine's outputs;
+// null when there is no face.
+export async function predictFace({ featureModel, detector }, pixels) {
+  const face = await findFace(detector, pixels);
+  return face && facePrediction(featureModel, face);
 }

@@ -1,4 +1,6 @@
-// Turns the engine's outputs into class shares.
+// Turns the engine's outputs into a classification result: class shares for
+// the apps whose engine has one output per class, the rounded index for the
+// apps whose engine has one output.
 
 export const NO_RESULT = 'no result';
 
@@ -18,4 +20,13 @@ export function interpretPercentages(outputs, classNames) {
     score: percentages[winner],
     textArray: classNames.map((name, index) => `${name}: ${percentages[index]} %`),
   };
+}
+
+// The first output rounded to a class index and held within the classes. An
+// output that is not a number names no class, so there is no result.
+export function interpretRoundedIndex(outputs, classNames) {
+  const value = outputs[0];
+  if (!Number.isFinite(value) || classNames.length === 0) return null;
+  const index = Math.min(Math.max(Math.round(value), 0), classNames.length - 1);
+  return { objectClass: classNames[index], score: index };
 }

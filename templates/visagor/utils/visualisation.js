@@ -31,16 +31,3 @@ export function drawResult(canvas, result, face, scale) {
   context.lineWidth = 2;
   context.strokeRect(left * scale, top * scale, width * scale, height * scale);
 }
-
-export function resultTexts(result) {
-  return result ? result.textArray : [NO_RESULT];
-}
-
-export function showResultList(list, texts) {
-  list.replaceChildren();
-  for (const text of texts) {
-    const item = document.createElement('li');
-    item.textContent = text;
-    list.appendChild(item);
-  }
-}

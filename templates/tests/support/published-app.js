@@ -1,6 +1,7 @@
-// The app as the host publishes it: the template copied into a scratch
-// project, published into a folder with `velm publish` and shown with
-// `velm serve`. Only the descriptor's public items reach that folder.
+// An app as the host publishes it: the template (with its staged files)
+// copied into a scratch project, published into a folder with `velm publish`
+// and shown with `velm serve`. Only the descriptor's public items reach that
+// folder.
 'use strict';
 
 const { spawn, spawnSync } = require('node:child_process');
@@ -8,10 +9,8 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 
-const TEMPLATE = path.resolve(__dirname, '..', '..');
-
-function copyTemplate(target) {
-  fs.cpSync(TEMPLATE, target, { recursive: true, filter: (source) => path.basename(source) !== 'tests' });
+function copyTemplate(template, target) {
+  fs.cpSync(template, target, { recursive: true, filter: (source) => path.basename(source) !== 'tests' });
 }
 
 function waitForAddress(child) {
@@ -26,20 +25,22 @@ function waitForAddress(child) {
   });
 }
 
-async function servePublishedTemplate(velm) {
-  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'visagor-published-'));
+// Returns { url, site, close }; closing twice (a test that stops the server
+// early to go offline) is harmless.
+async function servePublishedTemplate(velm, template) {
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), `${path.basename(template)}-published-`));
   const project = path.join(scratch, 'project');
   const site = path.join(scratch, 'site');
-  copyTemplate(project);
+  copyTemplate(template, project);
   fs.mkdirSync(site);
   const publish = spawnSync(velm, ['publish', project, '--to', site], { encoding: 'utf8' });
   if (publish.status !== 0) throw new Error(`velm publish failed: ${publish.stdout}${publish.stderr}`);
   const server = spawn(velm, ['serve', site, '--port', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
   const ended = new Promise((resolve) => server.once('exit', resolve));
   const url = await waitForAddress(server);
-  // Closing twice (the offline test stops the server early) is harmless.
   return {
     url,
+    site,
     close: async () => {
       if (server.exitCode === null && server.signalCode === null) server.kill('SIGTERM');
       await ended;

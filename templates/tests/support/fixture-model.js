@@ -8,7 +8,7 @@ const fs = require('fs');
 const path = require('path');
 const tf = require('@tensorflow/tfjs');
 
-const REPOSITORY = path.resolve(__dirname, '..', '..', '..', '..');
+const REPOSITORY = path.resolve(__dirname, '..', '..', '..');
 const PREDICT_ROUTINE = path.join(REPOSITORY, 'engine', 'js', 'qnet_predict.js');
 const INPUT_SIZE = 192;
 const FEATURES = 288; // 12 x 8 cells x 3 colours

@@ -1,0 +1,43 @@
+// Start-up of an image app: the offline cache, and the loading that the
+// spinner covers; an app that cannot start says so on the page.
+
+// Registers the service worker. `fromNetworkOnly` leaves it out when the app
+// is opened from this machine (the hand and body apps do so).
+export function registerServiceWorker(url = './sw.js', { fromNetworkOnly = false } = {}) {
+  if (!('serviceWorker' in navigator)) return;
+  const local = ['localhost', '127.0.0.1', ''].includes(window.location.hostname);
+  if (fromNetworkOnly && (local || window.location.protocol === 'file:')) return;
+  navigator.serviceWorker.register(url).catch((error) => {
+    console.log('Service worker registration failed, error:', error);
+  });
+}
+
+// Shows `text` in the page's status line (an element with the id "status",
+// made after the spinner when the page has none).
+export function showStatus(text, { spinner = document.getElementById('spinner') } = {}) {
+  let status = document.getElementById('status');
+  if (!status) {
+    status = document.createElement('p');
+    status.id = 'status';
+    status.setAttribute('role', 'alert');
+    (spinner && spinner.parentElement ? spinner.parentElement : document.body).after(status);
+  }
+  status.textContent = text;
+  return status;
+}
+
+// Runs `load` while the spinner turns, then hides it. A failure hides the
+// spinner too and names the cause on the page and on the console.
+export async function startApp(load, { spinner = document.getElementById('spinner') } = {}) {
+  try {
+    const value = await load();
+    if (spinner) spinner.style.display = 'none';
+    return value;
+  } catch (error) {
+    if (spinner) spinner.style.display = 'none';
+    const message = `The app could not start: ${error && error.message ? error.message : error}`;
+    console.log(message);
+    showStatus(message, { spinner });
+    return undefined;
+  }
+}
