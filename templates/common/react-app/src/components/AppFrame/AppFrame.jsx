@@ -12,7 +12,7 @@ export default function AppFrame({ bannerText, children }) {
     <main className="app">
       <Banner alt={bannerText} />
       {model && children}
-      {message && <p className="message" role="alert" data-testid="message">{message}</p>}
+      {message && <p id="status" className="message" role="alert">{message}</p>}
     </main>
   );
 }

@@ -3,7 +3,7 @@
 export default function Loading() {
   return (
     <div className="loading">
-      <div className="progress" role="progressbar" aria-label="Loading the models" />
+      <div id="spinner" className="progress" role="progressbar" aria-label="Loading the models" />
     </div>
   );
 }

@@ -1,0 +1,26 @@
+// The speech app's models: loaded into a worker, asked for one clip at a time.
+import { CLIP_SAMPLES, readWavFile } from './audio.js';
+import { address, readClassNames } from './model-info.js';
+import { classificationResult } from './result-interpretation.js';
+import { createWorkerClient } from './worker-rpc.js';
+
+export const TOO_LONG = 'Duration of audio sample must be < 1 s!';
+
+export async function loadModel() {
+  const [classNames, warmUpSamples] = await Promise.all([readClassNames(address('./model/model_info.json')), readWavFile(address('./test.wav'))]);
+  const worker = createWorkerClient(new Worker(new URL('./model-worker.js', import.meta.url), { type: 'module' }));
+  await worker.call('load', {
+    featureModelUrl: address('./model/model.json'),
+    engineUrl: address('./model/qnet_model.js'),
+    classNames,
+    warmUpSamples,
+  });
+  return { classNames, worker };
+}
+
+export async function predictAudio(model, audioUrl) {
+  const samples = await readWavFile(audioUrl);
+  if (samples.length > CLIP_SAMPLES) throw new Error(TOO_LONG);
+  const outputs = await model.worker.call('predict', { samples }, [samples.buffer]);
+  return classificationResult(outputs, model.classNames);
+}

@@ -1,0 +1,201 @@
+"""Train the spectrogram network on the spoken commands, then the engine on its features.
+
+Run from the project folder: python train_keras_with_qnet.py
+"""
+import json
+import os
+import random
+import shutil
+import sys
+import time
+
+sys.dont_write_bytecode = True
+os.environ["TF_CPP_MIN_LOG_LEVEL"] = "2"
+# Keras 2 keeps the .h5 layout that the TensorFlow.js converter turns into a browser model.
+os.environ["TF_USE_LEGACY_KERAS"] = "1"
+
+import numpy as np  # noqa: E402
+import tf_keras  # noqa: E402
+
+import config  # noqa: E402
+from pyqnet import pyqnet  # noqa: E402
+from utils.dataset_utils import get_classes, one_hot_targets, read_feature_table, write_feature_table  # noqa: E402
+from utils.eval_utils import (  # noqa: E402
+    argmax,
+    clear_epoch_log_tables,
+    generate_qnet_training_history,
+    test_multioutput_qnet_model_with_csv,
+)
+from utils.log_utils import keras_progress, say  # noqa: E402
+from utils.spectrogram_utils import IMAGE_SIZE, read_wav, sound_files, spectrogram_image  # noqa: E402
+
+TRAIN_SHARE = 0.9
+# The split is drawn the same on every run, so that a build can be repeated.
+SPLIT_SEED = 1337
+BLOCK_FILTERS = (16, 16, 16, 32, 32)
+MODEL_INFO = "model_info.json"
+QNET_MODEL = "qnet_model.nnw"
+QNET_EXPORT = "qnet_model.js"
+TRAINING_TABLE = "training_data.csv"
+TEST_TABLE = "test_data.csv"
+# The engine writes one table per epoch beside this name (log/qnet1.csv, ...).
+QNET_LOG = os.path.join("log", "qnet.csv")
+KERAS_REPORT = "Keras (Speech commands classification)"
+QNET_REPORT = "Q-Net (Speech commands classification)"
+
+
+def create_model(classes_num):
+    """Five convolution blocks on the 64 x 64 spectrogram, flattened to 2 x 2 x 32 = 128 features, and a soft-max head.
+
+    The blocks' biases start at zero and no block drops units: the spectrogram
+    values are small, so biases drawn as large as the weights leave most units
+    dead, and with a few hundred recordings and three epochs the network then
+    learned nothing (it stayed near chance on the sample data).
+    """
+    layers = [tf_keras.layers.Input(shape=(IMAGE_SIZE, IMAGE_SIZE, 1))]
+    for filters in BLOCK_FILTERS:
+        layers += [
+            tf_keras.layers.Conv2D(filters, 3, padding="same", kernel_initializer="glorot_uniform"),
+            tf_keras.layers.Activation("relu"),
+            tf_keras.layers.MaxPooling2D(2),
+        ]
+    layers += [
+        tf_keras.layers.Flatten(),
+        tf_keras.layers.Dense(classes_num, kernel_initializer="glorot_uniform"),
+        tf_keras.layers.Activation("softmax"),
+    ]
+    model = tf_keras.Sequential(layers)
+    # The loss is told that it receives logits although the network ends in a
+    # soft-max, as the face network is trained.
+    model.compile(optimizer=tf_keras.optimizers.Adam(),
+                  loss=tf_keras.losses.SparseCategoricalCrossentropy(from_logits=True),
+                  metrics=["accuracy"])
+    return model
+
+
+def spectrograms(files):
+    """Pictures and labels of (file, label) pairs."""
+    images = np.stack([spectrogram_image(read_wav(path)) for path, _ in files])
+    return images, np.array([label for _, label in files])
+
+
+def save_h5(model, path):
+    temporary = path + ".tmp"
+    model.save(temporary, save_format="h5")
+    os.replace(temporary, path)
+
+
+def write_json(path, data):
+    temporary = path + ".tmp"
+    with open(temporary, "w", encoding="utf-8") as file:
+        json.dump(data, file, indent=4, ensure_ascii=False)
+    os.replace(temporary, path)
+
+
+def move_into_model_folder(name):
+    if not os.path.exists(name):
+        return False
+    os.replace(name, os.path.join(config.model_path, name))
+    return True
+
+
+def features_and_targets(feature_model, images, labels, classes_num):
+    features = np.asarray(feature_model.predict(images, batch_size=max(config.batch_size, 1), verbose=0))
+    xs = [[float(value) for value in row] for row in features.reshape(len(images), -1)]
+    return xs, [one_hot_targets(label, classes_num) for label in labels]
+
+
+def train_qnet(xs, ys, classes_num):
+    inputs_count = len(xs[0])
+    print("Inputs count: %s" % inputs_count)
+    handle = pyqnet.new(layers=2, inputs=inputs_count, patterns=len(xs), epoch=config.qnet_epochs,
+                        outputs=classes_num, intervals=0, autointervals=True)
+    if handle < 0:
+        sys.exit("Q-Net model not created (%s)." % handle)
+    print("Start training Q-Net.")
+    for x, y in zip(xs, ys):
+        pyqnet.addxy(handle, x, y)
+    print(pyqnet.info(handle))
+    say("training the engine: %d patterns of %d features, %d epochs" % (len(xs), inputs_count, config.qnet_epochs))
+    if config.with_qnet_report:
+        clear_epoch_log_tables(QNET_LOG)
+        say(pyqnet.train(handle, QNET_LOG))
+    else:
+        say(pyqnet.train(handle))
+    return handle
+
+
+def write_reports(model, history, class_names, handle, ys, datasets):
+    from utils.report_utils import create_keras_report, create_qnet_report
+
+    if config.with_keras_report:
+        keras_sets = [(name, list(labels), [int(p) for p in np.argmax(model.predict(images, verbose=0), axis=1)])
+                      for name, images, labels in datasets]
+        print("Save %s" % create_keras_report(KERAS_REPORT, model, history, keras_sets, class_names))
+    if config.with_qnet_report:
+        qnet_sets = []
+        for name, table in (("Train data", TRAINING_TABLE), ("Test data", TEST_TABLE)):
+            if os.path.exists(table):
+                xs, table_ys = read_feature_table(table, len(class_names))
+                qnet_sets.append((name, [argmax(y) for y in table_ys],
+                                  [argmax(pyqnet.compute(handle, x)) for x in xs]))
+        qnet_history = generate_qnet_training_history(QNET_LOG, ys)
+        print("Save %s" % create_qnet_report(QNET_REPORT, qnet_history, qnet_sets, class_names))
+
+
+def main():
+    class_names = get_classes(config.train_path)
+    classes_num = len(class_names)
+    if classes_num < 2:
+        sys.exit("%s: at least two class folders are needed, found %d." % (config.train_path, classes_num))
+    files = sound_files(config.train_path, class_names)
+    random.Random(SPLIT_SEED).shuffle(files)
+    cut = int(len(files) * TRAIN_SHARE)
+    print("Training set size", cut)
+    print("Validation set size", len(files) - cut)
+    test_files = sound_files(config.test_path, class_names) if os.path.isdir(config.test_path) else []
+    print("Test set size", len(test_files))
+
+    say("computing the spectrograms of %d recordings" % (len(files) + len(test_files)))
+    images, labels = spectrograms(files)
+    model = create_model(classes_num)
+    say("training the spectrogram network: %d classes, %d epochs" % (classes_num, config.keras_epochs))
+    history = model.fit(images[:cut], labels[:cut], validation_data=(images[cut:], labels[cut:]),
+                        batch_size=max(config.batch_size, 1), epochs=config.keras_epochs, verbose=2,
+                        callbacks=[keras_progress(config.keras_epochs)])
+
+    feature_model = tf_keras.Model(inputs=model.inputs, outputs=model.layers[-3].output)
+    shutil.rmtree(config.model_path, ignore_errors=True)
+    os.makedirs(config.model_path)
+    save_h5(feature_model, os.path.join(config.model_path, "keras_model.h5"))
+    save_h5(model, os.path.join(config.model_path, "keras_model_with_dense.h5"))
+
+    # Every training recording, the validation part included.
+    xs, ys = features_and_targets(feature_model, images, labels, classes_num)
+    handle = train_qnet(xs, ys, classes_num)
+
+    write_json(MODEL_INFO, {"id": str(int(time.time() * 1000)), "type": "keras-with-qnet", "classes": class_names})
+    print("Save Q-Net .nnw configuration to", pyqnet.save(handle, QNET_MODEL))
+    print("Save Q-Net .js configuration to", pyqnet.source(handle, QNET_EXPORT))
+    print("Save Q-Net .csv training data to", pyqnet.save(handle, TRAINING_TABLE))
+    for name in (QNET_MODEL, QNET_EXPORT):
+        move_into_model_folder(name)
+    if not move_into_model_folder(MODEL_INFO):
+        print("File model_info.json not created.")
+
+    datasets = [("Train data", images, labels)]
+    if test_files:
+        test_images, test_labels = spectrograms(test_files)
+        test_xs, test_ys = features_and_targets(feature_model, test_images, test_labels, classes_num)
+        write_feature_table(TEST_TABLE, test_xs, test_ys)
+        print("Save %s" % TEST_TABLE)
+        test_multioutput_qnet_model_with_csv(lambda x: pyqnet.compute(handle, x), TEST_TABLE, classes_num)
+        datasets.append(("Test data", test_images, test_labels))
+    elif os.path.exists(TEST_TABLE):
+        # A table of an earlier run must not pass for this model's test.
+        os.remove(TEST_TABLE)
+    write_reports(model, history.history, class_names, handle, ys, datasets)
+
+
+if __name__ == "__main__":
+    main()

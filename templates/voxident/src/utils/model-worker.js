@@ -1,0 +1,37 @@
+// Runs the speaker engine off the page's thread: the spectrum of every second
+// of a clip, evaluated and added up.
+import { splitIntoChunks } from './audio.js';
+import { convertAudioToSpectrum } from './data.js';
+import { QNetPredict } from './qnet_predict.js';
+import { serveRequests } from './worker-rpc.js';
+
+let engine = null;
+
+function evaluate(spectrum) {
+  if (spectrum.length < engine.NVARS) {
+    throw new Error(`the engine model takes ${engine.NVARS} features, the app made ${spectrum.length}`);
+  }
+  return QNetPredict(spectrum, engine.NCLASS, engine.NVARS, engine.LAYERS, engine.NEURONS, engine.PSTEP, engine.data);
+}
+
+serveRequests(self, {
+  async load({ engineUrl, classNames }) {
+    const response = await fetch(engineUrl);
+    if (!response.ok) throw new Error(`${engineUrl}: ${response.status} ${response.statusText}`);
+    const model = await response.json();
+    if (!Array.isArray(model.data) || model.NCLASS !== classNames.length) {
+      throw new Error(`the engine model has ${model.NCLASS} outputs, the class map ${classNames.length} classes: build the project again`);
+    }
+    engine = model;
+    evaluate(convertAudioToSpectrum(new Float32Array(0)));
+    return true;
+  },
+  // The outputs of all one-second chunks, added element by element.
+  predict({ samples }) {
+    const sums = new Array(engine.NCLASS).fill(0);
+    for (const chunk of splitIntoChunks(samples)) {
+      evaluate(convertAudioToSpectrum(chunk)).forEach((value, index) => { sums[index] += value; });
+    }
+    return sums;
+  },
+});
