@@ -149,5 +149,5 @@ startButton.disabled = true;
 uploadFile.addEventListener('change', onFileChosen);
 startButton.addEventListener('click', () => onStart().catch((error) => console.log(error.message)));
 typeButton.addEventListener('click', onTypeToggle);
-registerServiceWorker();
-startApp(load);
+const offlineCache = registerServiceWorker();
+startApp(() => Promise.all([load(), offlineCache]));

@@ -2,14 +2,24 @@
 // spinner covers; an app that cannot start says so on the page.
 
 // Registers the service worker. `fromNetworkOnly` leaves it out when the app
-// is opened from this machine (the hand and body apps do so).
-export function registerServiceWorker(url = './sw.js', { fromNetworkOnly = false } = {}) {
-  if (!('serviceWorker' in navigator)) return;
+// is opened from this machine (the hand and body apps do so). The promise
+// resolves once the offline cache is installed (true), or when that fails or
+// takes longer than `waitLimit` ms (false): an app that waits for it under its
+// spinner keeps the first installation from competing with its first
+// classification, and still starts without offline support.
+export function registerServiceWorker(url = './sw.js', { fromNetworkOnly = false, waitLimit = 15000 } = {}) {
+  if (!('serviceWorker' in navigator)) return Promise.resolve(false);
   const local = ['localhost', '127.0.0.1', ''].includes(window.location.hostname);
-  if (fromNetworkOnly && (local || window.location.protocol === 'file:')) return;
-  navigator.serviceWorker.register(url).catch((error) => {
-    console.log('Service worker registration failed, error:', error);
-  });
+  if (fromNetworkOnly && (local || window.location.protocol === 'file:')) return Promise.resolve(false);
+  const installed = navigator.serviceWorker.register(url)
+    .then(() => navigator.serviceWorker.ready)
+    .then(() => true, (error) => {
+      console.log('Service worker registration failed, error:', error);
+      return false;
+    });
+  // A worker whose installation fails never becomes ready.
+  const limit = new Promise((resolve) => { setTimeout(() => resolve(false), waitLimit); });
+  return Promise.race([installed, limit]);
 }
 
 // Shows `text` in the page's status line (an element with the id "status",

@@ -13,12 +13,24 @@ const APP_FOLDER = new URL('../', import.meta.url);
 const inApp = (relative) => new URL(relative, APP_FOLDER).href;
 
 // The first prediction would otherwise pay for compiling and allocating
-// every operation; one pass over a blank frame and a blank face does it
-// while the page still shows its spinner.
+// every operation, and the browser optimises its WebAssembly code only once
+// it has run a few times: passes over a blank frame and a blank face do it
+// while the page still shows its spinner, until a pass takes no longer than
+// the one before it.
+const WARM_UP_PASSES = 5;
+
 async function warmUp({ featureModel, detector }) {
-  await detector.estimateFaces(new ImageData(480, 360), false);
-  const blankFace = new ImageData(MODEL_INPUT_SIZE, MODEL_INPUT_SIZE);
-  await facePrediction(featureModel, { box: null, pixels: blankFace });
+  const frame = new ImageData(480, 360);
+  const blankFace = { box: null, pixels: new ImageData(MODEL_INPUT_SIZE, MODEL_INPUT_SIZE) };
+  let previous = Infinity;
+  for (let pass = 0; pass < WARM_UP_PASSES; pass += 1) {
+    const started = performance.now();
+    await detector.estimateFaces(frame, false);
+    await facePrediction(featureModel, blankFace);
+    const time = performance.now() - started;
+    if (time >= previous * 0.9) break;
+    previous = time;
+  }
 }
 
 export async function loadModels() {

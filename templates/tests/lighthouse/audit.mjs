@@ -1,0 +1,134 @@
+// Lighthouse (11.x, the last with the PWA category) on an app as `velm serve`
+// serves it, in Debian's Chromium with no address but loopback; plus the two
+// checks Lighthouse 11 no longer makes: a service worker controls the page,
+// and the start page opens offline.
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import lighthouse from 'lighthouse';
+import browser from '../support/browser.js';
+import publishedApp from '../support/published-app.js';
+import sharedList from '../support/shared-list.js';
+
+export const CATEGORIES = ['performance', 'accessibility', 'best-practices', 'pwa'];
+// Audits that must pass whatever the machine's load.
+export const REQUIRED_AUDITS = ['installable-manifest', 'splash-screen', 'maskable-icon', 'content-width', 'viewport'];
+export const MINIMUM_ACCESSIBILITY = 0.9;
+
+const APPS_FILE = new URL('./apps.json', import.meta.url);
+// Every host name but the loopback's fails to resolve.
+const OFFLINE_RULES = '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1';
+
+export function finishedApps() {
+  return JSON.parse(fs.readFileSync(APPS_FILE, 'utf8')).apps;
+}
+
+// The host program: VELM_EXECUTABLE, else the repository's default build.
+export function velmExecutable() {
+  const velm = process.env.VELM_EXECUTABLE || path.join(sharedList.REPOSITORY, 'build', 'bin', 'velm');
+  if (!fs.existsSync(velm)) throw new Error(`${velm}: no velm program; build the repository or set VELM_EXECUTABLE`);
+  return velm;
+}
+
+function waitForDevTools(child) {
+  return new Promise((resolve, reject) => {
+    let output = '';
+    child.stderr.on('data', (chunk) => {
+      output += chunk;
+      const match = /DevTools listening on ws:\/\/127\.0\.0\.1:(\d+)\//.exec(output);
+      if (match) resolve(Number(match[1]));
+    });
+    child.on('exit', (code) => reject(new Error(`chromium ended with ${code}: ${output}`)));
+  });
+}
+
+async function launchChromium() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'velm-lighthouse-'));
+  const child = spawn('/usr/bin/chromium', ['--headless=new', '--remote-debugging-port=0', `--user-data-dir=${profile}`,
+    ...browser.BROWSER_ARGS, OFFLINE_RULES, 'about:blank'], { stdio: ['ignore', 'ignore', 'pipe'] });
+  const ended = new Promise((resolve) => { child.once('exit', resolve); });
+  const port = await waitForDevTools(child);
+  return {
+    port,
+    close: async () => {
+      if (child.exitCode === null && child.signalCode === null) child.kill('SIGTERM');
+      await ended;
+      fs.rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+async function runLighthouse(url) {
+  const chromium = await launchChromium();
+  try {
+    const result = await lighthouse(url, {
+      port: chromium.port, output: 'json', logLevel: 'error', onlyCategories: CATEGORIES,
+    });
+    if (!result || result.lhr.runtimeError) {
+      throw new Error(`Lighthouse could not check ${url}: ${result ? result.lhr.runtimeError.message : 'no result'}`);
+    }
+    return result.lhr;
+  } finally {
+    await chromium.close();
+  }
+}
+
+// Opens the app, waits for its service worker, then stops the server, takes
+// the browser offline and opens the manifest's start page again.
+async function offlineChecks(server) {
+  const session = await browser.launchBrowser();
+  try {
+    const page = session.context.pages()[0] || await session.context.newPage();
+    await page.goto(server.url);
+    const scope = await page.evaluate(() => navigator.serviceWorker.ready.then((registration) => registration.scope));
+    await page.reload();
+    const controlled = await page.evaluate(() => navigator.serviceWorker.controller !== null);
+    const manifest = await page.evaluate(async () => {
+      const link = document.querySelector('link[rel="manifest"]');
+      const response = await fetch(link.href);
+      return { url: response.url, data: await response.json() };
+    });
+    const startUrl = new URL(manifest.data.start_url || '.', manifest.url).href;
+    const title = await page.title();
+    await server.close();
+    await session.context.setOffline(true);
+    const response = await page.goto(startUrl);
+    return {
+      serviceWorker: controlled && startUrl.startsWith(scope),
+      offlineStart: Boolean(response && response.ok() && response.fromServiceWorker()) && (await page.title()) === title,
+    };
+  } finally {
+    await session.close();
+  }
+}
+
+// The scores and checks of one template's published app.
+export async function auditApp(template, velm = velmExecutable()) {
+  const templateDir = path.join(sharedList.TEMPLATES, template);
+  const server = await publishedApp.servePublishedTemplate(velm, templateDir);
+  try {
+    const lhr = await runLighthouse(server.url);
+    const scores = Object.fromEntries(CATEGORIES.map((id) => [id, lhr.categories[id].score]));
+    const audits = Object.fromEntries(REQUIRED_AUDITS.map((id) => [id, lhr.audits[id].score === 1]));
+    const failures = Object.fromEntries(REQUIRED_AUDITS.filter((id) => !audits[id])
+      .map((id) => [id, lhr.audits[id].explanation || lhr.audits[id].title]));
+    const problems = Object.values(lhr.audits)
+      .filter((audit) => audit.score !== null && audit.score < 1 && audit.scoreDisplayMode !== 'informative'
+        && audit.scoreDisplayMode !== 'manual' && audit.scoreDisplayMode !== 'notApplicable')
+      .map((audit) => `${audit.id} (${audit.score}): ${audit.displayValue || audit.title}`);
+    const checks = { ...audits, ...(await offlineChecks(server)) };
+    return { template, scores, checks, failures, problems };
+  } finally {
+    await server.close();
+  }
+}
+
+export function scoreTable(results) {
+  const format = (score) => (score === null || score === undefined ? '-' : score.toFixed(2));
+  const lines = ['| App | Performance | Accessibility | Best practices | PWA |', '|---|---|---|---|---|'];
+  for (const { template, scores } of results) {
+    lines.push(`| ${template} | ${CATEGORIES.map((id) => format(scores[id])).join(' | ')} |`);
+  }
+  return lines.join('\n');
+}
