@@ -18,7 +18,8 @@ function readSharedList(template) {
     if (!entry) continue;
     const [destination, source] = entry.split(/\s+/);
     const [kind, ...rest] = source.split('/');
-    const root = kind === 'common' ? path.join(TEMPLATES, 'common') : path.join(REPOSITORY, 'node_modules');
+    const roots = { common: path.join(TEMPLATES, 'common'), engine: path.join(REPOSITORY, 'engine') };
+    const root = roots[kind] ?? path.join(REPOSITORY, 'node_modules');
     staged.set(destination, path.join(root, ...rest));
   }
   return staged;

@@ -12,7 +12,7 @@ export const IMAGE_SIZE = 64;
 export function convertAudioTensorToImage(samples) {
   return tf.tidy(() => {
     const spectrogram = tf.abs(tf.signal.stft(tf.tensor1d(padTo(samples)), FRAME_LENGTH, FRAME_STEP));
-    const image = tf.image.resizeBilinear(spectrogram.expandDims(-1), [IMAGE_SIZE, IMAGE_SIZE], false, true);
-    return image.expandDims(0);
+    const image = tf.image.resizeBilinear(tf.expandDims(spectrogram, -1), [IMAGE_SIZE, IMAGE_SIZE], false, true);
+    return tf.expandDims(image, 0);
   });
 }

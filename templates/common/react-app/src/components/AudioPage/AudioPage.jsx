@@ -8,11 +8,11 @@ import Result from '../Result/Result.jsx';
 
 export default function AudioPage({ bannerText, layout, predict, record, showPredicting }) {
   const dispatch = useDispatch();
-  const { model, result } = useSelector((state) => state.classification);
+  const { model, result, modelIsPredicting } = useSelector((state) => state.classification);
   const classify = useCallback((audio) => dispatch(predict({ audio, model })), [dispatch, predict, model]);
   return (
     <AppFrame bannerText={bannerText}>
-      <Result result={result} layout={layout} />
+      <Result result={result} layout={layout} busy={modelIsPredicting} />
       <Input onSound={classify} record={record} showPredicting={showPredicting} />
     </AppFrame>
   );

@@ -10,14 +10,15 @@ export function preloadChart() {
   return loadChart().catch(() => {});
 }
 
-// layout: { width, nameSize, chartMarginLeft, panelHeight, colours? } of the app.
+// layout: { width, nameSize, chartMarginLeft, panelHeight, colours? } of the app;
+// busy while an input is classified.
 // The winner is shown on its class colour rather than in it: dark text on the
 // light class colours stays readable.
-export default function Result({ result, layout }) {
+export default function Result({ result, layout, busy = false }) {
   const colours = layout.colours ?? CLASS_COLOURS;
   const colour = result && result.index >= 0 ? colours[result.index] : undefined;
   return (
-    <section className="result" style={{ maxWidth: layout.width }} aria-live="polite">
+    <section className="result" style={{ maxWidth: layout.width }} aria-live="polite" aria-busy={busy}>
       <div className="panel" style={{ height: layout.panelHeight }}>
         <h2>Result</h2>
         {result && (

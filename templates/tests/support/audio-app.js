@@ -1,0 +1,75 @@
+// The audio apps in the browser: a sound in, the class and percentage the
+// page shows out; and throw-away engine models whose answers are known.
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+const { TIMEOUT } = require('./browser');
+
+// Resolves once the result region has gone from busy to idle, that is once
+// the classification that starts after this call has ended.
+function classificationEnded(page) {
+  return page.evaluate((timeout) => new Promise((resolve, reject) => {
+    const region = document.querySelector('.result');
+    const timer = setTimeout(() => reject(new Error('no classification ended')), timeout);
+    const observer = new MutationObserver((records) => {
+      if (records.some((record) => record.oldValue === 'true')) {
+        clearTimeout(timer);
+        observer.disconnect();
+        resolve();
+      }
+    });
+    observer.observe(region, { attributes: true, attributeFilter: ['aria-busy'], attributeOldValue: true });
+  }), TIMEOUT);
+}
+
+// { className, score, message } as the page shows them; score a number or null.
+function shownResult(page) {
+  return page.evaluate(() => {
+    const text = (selector) => document.querySelector(selector)?.textContent ?? null;
+    const score = text('[data-testid=score]');
+    return { className: text('[data-testid=class-name]'), score: score === null ? null : Number(score.replace(' %', '')), message: text('#status') };
+  });
+}
+
+async function classifySound(page, file) {
+  const ended = classificationEnded(page);
+  await page.setInputFiles('input[type=file]', file);
+  await ended;
+  return shownResult(page);
+}
+
+// Presses the microphone button and waits for the recording's result;
+// `stopAfter` milliseconds later a second press ends a recording that runs
+// until pressed again.
+async function classifyRecording(page, stopAfter = null) {
+  const ended = classificationEnded(page);
+  const microphone = page.getByRole('button', { name: /record/i });
+  await microphone.click();
+  if (stopAfter !== null) {
+    await page.waitForTimeout(stopAfter);
+    await microphone.click();
+  }
+  await ended;
+  return shownResult(page);
+}
+
+// Test clips: { label, file } for every file of data/test, class by class.
+function testClips(template) {
+  const folder = path.join(template, 'data', 'test');
+  return fs.readdirSync(folder).filter((label) => fs.statSync(path.join(folder, label)).isDirectory()).sort()
+    .flatMap((label) => fs.readdirSync(path.join(folder, label)).sort().map((file) => ({ label, file: path.join(folder, label, file) })));
+}
+
+// The engine's data form for `inputs` features: one interval per synapse that
+// holds every feature value, adding valuePerClass[k] to output k per input.
+function engineData(inputs, valuePerClass) {
+  const data = [777, 2, inputs, valuePerClass.length];
+  for (const value of valuePerClass) {
+    data.push(inputs);
+    for (let s = 0; s < inputs; s += 1) data.push(1, 1, 1e30, value, 1, 1);
+  }
+  return data;
+}
+
+module.exports = { classifySound, classifyRecording, shownResult, testClips, engineData };
