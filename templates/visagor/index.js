@@ -138,7 +138,8 @@ async function onTypeToggle() {
 async function load() {
   classNames = await loadClassNames(CLASS_MAP_URL);
   const detector = new DetectorWorker(WORKER_URL);
-  const { outputs } = await detector.initialize();
+  const { backend, outputs } = await detector.initialize();
+  console.log(`TensorFlow.js back end: ${backend}`);
   checkEngine({ NCLASS: outputs }, classNames);
   worker = detector;
   resolveReady();

@@ -63,7 +63,8 @@ test('the trained model names the class of every test picture, also offline', { 
   const app = await openApp(serveTrainedApp());
   try {
     const pictures = testPictures();
-    const { results } = await timedRuns('face app', pictures, (picture) => classify(app.page, picture.file));
+    const backend = app.consoleLines.find((line) => line.startsWith('TensorFlow.js back end: '));
+    const { results } = await timedRuns(`face app (${backend})`, pictures, (picture) => classify(app.page, picture.file));
     pictures.forEach((picture, index) => {
       assert.equal(winner(results[index]).name, picture.label, `${picture.file}: ${results[index].join(', ')}`);
     });
