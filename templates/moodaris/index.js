@@ -141,5 +141,7 @@ startButton.disabled = true;
 uploadFile.addEventListener('change', onFileChosen);
 startButton.addEventListener('click', () => onStart().catch((error) => console.log(error.message)));
 page.typeButton.addEventListener('click', onTypeToggle);
-registerServiceWorker();
-startApp(load);
+// The spinner also waits for the offline cache, so that its installation
+// never competes with the first classification.
+const offlineCache = registerServiceWorker();
+startApp(() => Promise.all([load(), offlineCache]));

@@ -39,6 +39,7 @@ serveOffline('emotion-classification-v2', [
   './utils/engine.js',
   './utils/offline-cache.js',
   './utils/page-mode.js',
+  './utils/warm-up.js',
   './utils/picture.js',
   './utils/result-list.js',
   './utils/worker-client.js',

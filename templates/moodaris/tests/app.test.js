@@ -111,6 +111,33 @@ test('the trained model names the expression of held-out pictures, also offline'
   }
 });
 
+// The app with its model folder replaced by `files` (name to content).
+function serveWithModel(files) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'moodaris-model-'));
+  for (const [name, content] of Object.entries(files)) fs.writeFileSync(path.join(folder, name), content);
+  return startStaticServer(TEMPLATE, { '/model/': folder });
+}
+
+test('when no engine output is positive the page says so', { timeout: 2 * TIMEOUT }, async () => {
+  const classes = JSON.stringify({ classes: { happy: 0, sad: 1 } });
+  // An engine of the trained model's shape whose outputs are never positive.
+  const engine = 'export const qnet = { NVARS: 326, NCLASS: 2, Predict: () => [0, -1] };';
+  const app = await openApp(serveWithModel({ 'model_info.json': classes, 'qnet_model.js': engine }));
+  try {
+    assert.deepEqual(await classify(app.page, testPictures()[0].file), ['no result']);
+    assert.ok(await meshPixels(app.page) > 500, 'the mesh is drawn with the label');
+  } finally {
+    await app.close();
+  }
+});
+
+test('an app whose model does not fit its class map says so on the page', { timeout: 2 * TIMEOUT }, async () => {
+  const classes = JSON.stringify({ classes: { happy: 0, sad: 1, surprised: 2 } });
+  const engine = 'export const qnet = { NVARS: 326, NCLASS: 2, Predict: () => [1, 0] };';
+  await assert.rejects(openApp(serveWithModel({ 'model_info.json': classes, 'qnet_model.js': engine })),
+    /The app could not start: the engine model has 2 outputs, the class map 3 classes/);
+});
+
 test('the page fits a 360 px wide phone screen and keeps its desktop size at 480 px', { timeout: 2 * TIMEOUT }, async () => {
   const app = await openApp(serveTrainedApp());
   const { page } = app;

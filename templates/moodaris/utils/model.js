@@ -8,6 +8,7 @@ import {
   ANNOTATIONS_URL, FACE_DETECTOR_URL, LANDMARK_MODEL_URL, LIBRARY_FOLDER,
 } from './constants.js';
 import { evaluateEngine } from './engine.js';
+import { warmUp } from './warm-up.js';
 
 const APP_FOLDER = new URL('../', import.meta.url);
 const inApp = (relative) => new URL(relative, APP_FOLDER).href;
@@ -30,10 +31,8 @@ export async function predictEmotion({ detector, points }, pixels) {
   return { face, outputs: evaluateEngine(qnet, features) };
 }
 
-// warmUpPixels: a picture with a face. One prediction on it compiles and
-// allocates what the detector, the mesh model and the engine need, while the
-// page still shows its spinner, so the first real prediction is as fast as
-// the later ones.
+// warmUpPixels: a picture with a face, so that the warm-up runs the
+// detector, the mesh model and the engine alike.
 export async function loadModels(warmUpPixels) {
   const backend = await chooseBackend(inApp(LIBRARY_FOLDER));
   const detector = await faceLandmarksDetection.createDetector(
@@ -46,6 +45,6 @@ export async function loadModels(warmUpPixels) {
     },
   );
   const models = { detector, points: await loadIncludedPoints() };
-  await predictEmotion(models, warmUpPixels);
+  await warmUp(() => predictEmotion(models, warmUpPixels));
   return { models, backend };
 }
