@@ -47,7 +47,35 @@ function readAppSettings() {
       fail(`${file}: runtime file ${JSON.stringify(name)} must be a path inside the project`);
     }
   }
-  return { title: app.title, description: settings.description, runtimeFiles };
+  return { title: app.title, description: settings.description, runtimeFiles: expandRuntimeFiles(runtimeFiles) };
+}
+
+function namePattern(segment) {
+  const parts = segment.split('*').map((part) => part.replace(/[.+?^$(){}|[\]\\]/g, '\\$&'));
+  return new RegExp(`^${parts.join('[^/]*')}$`);
+}
+
+// A "*" stands for any one file or folder name, so that an app whose model
+// files depend on the training (one folder per chat topic) can name them
+// all: "model/chatbot/*/qnet_model.json". A pattern that names nothing fails.
+function expandRuntimeFiles(patterns) {
+  return patterns.flatMap((pattern) => {
+    if (!pattern.includes('*')) return [pattern];
+    let found = [''];
+    for (const segment of pattern.split('/')) {
+      found = found.flatMap((prefix) => {
+        if (!segment.includes('*')) return [prefix ? `${prefix}/${segment}` : segment];
+        const folder = path.join(PROJECT, prefix);
+        if (!existsSync(folder)) return [];
+        const test = namePattern(segment);
+        return readdirSync(folder).filter((name) => test.test(name)).sort()
+          .map((name) => (prefix ? `${prefix}/${name}` : name));
+      });
+    }
+    found = found.filter((name) => existsSync(path.join(PROJECT, name)));
+    if (found.length === 0) fail(`no run-time file of the app matches ${pattern}`);
+    return found;
+  });
 }
 
 function packageFolders() {

@@ -1,0 +1,18 @@
+// The headline box and the Start button that classifies its text.
+import { useDispatch, useSelector } from 'react-redux';
+import { predictHeadline, setHeadline } from '../../store/thunks.js';
+
+export default function Headline() {
+  const dispatch = useDispatch();
+  const { headline, model, modelIsPredicting } = useSelector((state) => state.classification);
+  return (
+    <form className="headline" onSubmit={(event) => {
+      event.preventDefault();
+      dispatch(predictHeadline({ text: headline, model }));
+    }}>
+      <label htmlFor="headline">Set news headline</label>
+      <textarea id="headline" rows={4} value={headline} onChange={(event) => dispatch(setHeadline(event.target.value))} />
+      <button id="start" type="submit" className="start" aria-busy={modelIsPredicting}>Start</button>
+    </form>
+  );
+}
