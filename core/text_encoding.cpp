@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "velmcommon/utf8.h"
+
 namespace velmcore {
 namespace {
 
@@ -58,34 +60,42 @@ void AppendUnit(std::string& out, char32_t unit, bool bigEndian) {
   out += bigEndian ? lo : hi;
 }
 
-// Decodes what Utf16ToUtf8 produced, plus any valid UTF-8 typed by the user;
+// A lone surrogate as Utf16ToUtf8 keeps it (ED A0..BF 80..BF), which strict
+// UTF-8 refuses; 0 when the bytes at `at` are something else.
+char16_t LoneSurrogateAt(const std::string& text, size_t at) {
+  if (text.size() - at < 3 || static_cast<unsigned char>(text[at]) != 0xED) {
+    return 0;
+  }
+  const auto second = static_cast<unsigned char>(text[at + 1]);
+  const auto third = static_cast<unsigned char>(text[at + 2]);
+  if (second < 0xA0 || second > 0xBF || (third & 0xC0) != 0x80) {
+    return 0;
+  }
+  return static_cast<char16_t>(0xD000 | ((second & 0x3F) << 6) | (third & 0x3F));
+}
+
+// Encodes what Utf16ToUtf8 produced, plus any valid UTF-8 typed by the user;
 // a stray byte that is not UTF-8 is carried over as the code unit of its value.
 std::string Utf8ToUtf16(const std::string& text, bool bigEndian) {
   std::string out;
   for (size_t i = 0; i < text.size();) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    size_t length = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-    bool valid = length > 0 && i + length <= text.size();
-    for (size_t k = 1; valid && k < length; ++k) {
-      valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-    }
-    if (!valid) {
-      AppendUnit(out, b, bigEndian);
-      ++i;
-      continue;
-    }
-    char32_t cp = length == 1 ? b : length == 2 ? (b & 0x1F) : length == 3 ? (b & 0x0F) : (b & 0x07);
-    for (size_t k = 1; k < length; ++k) {
-      cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    }
-    if (cp >= 0x10000) {
-      cp -= 0x10000;
-      AppendUnit(out, 0xD800 + (cp >> 10), bigEndian);
-      AppendUnit(out, 0xDC00 + (cp & 0x3FF), bigEndian);
+    if (const auto decoded = velmcommon::DecodeUtf8At(text, i)) {
+      char32_t cp = decoded->code;
+      if (cp >= 0x10000) {
+        cp -= 0x10000;
+        AppendUnit(out, 0xD800 + (cp >> 10), bigEndian);
+        AppendUnit(out, 0xDC00 + (cp & 0x3FF), bigEndian);
+      } else {
+        AppendUnit(out, cp, bigEndian);
+      }
+      i += decoded->length;
+    } else if (const char16_t surrogate = LoneSurrogateAt(text, i)) {
+      AppendUnit(out, surrogate, bigEndian);
+      i += 3;
     } else {
-      AppendUnit(out, cp, bigEndian);
+      AppendUnit(out, static_cast<unsigned char>(text[i]), bigEndian);
+      ++i;
     }
-    i += length;
   }
   return out;
 }

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "atomic_file.hpp"
 #include "error.hpp"
 #include "export_file.hpp"
+#include "files.hpp"
 #include "model_file.hpp"
 #include "table_file.hpp"
 

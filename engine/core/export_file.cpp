@@ -3,8 +3,8 @@
 #include <cmath>
 #include <ctime>
 
-#include "atomic_file.hpp"
 #include "error.hpp"
+#include "files.hpp"
 #include "number_format.hpp"
 #include "predict_routines.hpp"
 

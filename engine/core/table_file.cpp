@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "atomic_file.hpp"
 #include "error.hpp"
+#include "files.hpp"
 #include "number_format.hpp"
 #include "text_lines.hpp"
 

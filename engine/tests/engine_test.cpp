@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <regex>
 
-#include "atomic_file.hpp"
 #include "engine.hpp"
 #include "error.hpp"
+#include "files.hpp"
 #include "number_format.hpp"
 #include "table_file.hpp"
 #include "test_support.hpp"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "atomic_file.hpp"
 #include "error.hpp"
+#include "files.hpp"
 #include "model_file.hpp"
 #include "test_support.hpp"
 

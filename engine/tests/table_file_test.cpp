@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "atomic_file.hpp"
 #include "error.hpp"
+#include "files.hpp"
 #include "table_file.hpp"
 #include "test_support.hpp"
 

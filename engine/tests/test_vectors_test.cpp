@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "atomic_file.hpp"
 #include "error.hpp"
 #include "export_file.hpp"
+#include "files.hpp"
 #include "model_file.hpp"
 #include "number_format.hpp"
 #include "table_file.hpp"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "atomic_file.hpp"
 #include "engine.hpp"
 #include "error.hpp"
 #include "export_file.hpp"
+#include "files.hpp"
 #include "model_file.hpp"
 #include "number_format.hpp"
 #include "table_file.hpp"

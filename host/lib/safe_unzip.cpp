@@ -8,8 +8,8 @@
 #include <memory>
 #include <set>
 
-#include "atomic_file.h"
-#include "member_name.h"
+#include "velmcommon/files.h"
+#include "velmcommon/member_name.h"
 
 namespace velmhost {
 
@@ -72,7 +72,7 @@ std::vector<Member> CheckedMembers(zip_t* zip) {
     std::string name = stat.name;
     const bool folder = !name.empty() && name.back() == '/';
     if (folder) name.pop_back();
-    if (auto problem = velmtools::MemberNameProblem(name)) throw UnzipError(std::string(stat.name) + ": " + *problem);
+    if (auto problem = velmcommon::MemberNameProblem(name)) throw UnzipError(std::string(stat.name) + ": " + *problem);
     RefuseSpecialFile(zip, index, name);
     // libzip itself refuses an archive with two members of one name.
     if (!folder) files.insert(name);
@@ -107,14 +107,13 @@ void MakeFolders(const fs::path& root, const fs::path& relative) {
 void ExtractFile(zip_t* zip, const Member& member, const fs::path& target) {
   std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(zip, member.index, 0));
   if (!file) throw UnzipError(member.name + ": " + zip_strerror(zip));
-  velmtools::WriteFileAtomically(target, [&](std::ostream& out) {
-    char buffer[65536];
-    zip_int64_t got;
-    while ((got = zip_fread(file.get(), buffer, sizeof buffer)) > 0)
-      out.write(buffer, static_cast<std::streamsize>(got));
-    // libzip checks the CRC and the size at the end of the data.
-    if (got < 0) throw UnzipError(member.name + ": " + zip_file_strerror(file.get()));
-  });
+  velmcommon::AtomicFile out(target.string());
+  char buffer[65536];
+  zip_int64_t got;
+  while ((got = zip_fread(file.get(), buffer, sizeof buffer)) > 0) out.Write({buffer, static_cast<std::size_t>(got)});
+  // libzip checks the CRC and the size at the end of the data.
+  if (got < 0) throw UnzipError(member.name + ": " + zip_file_strerror(file.get()));
+  if (!out.CommitIfAbsent()) throw UnzipError(member.name + ": already exists");
   const timeval times[2] = {{member.modified, 0}, {member.modified, 0}};
   ::utimes(target.c_str(), times);
 }

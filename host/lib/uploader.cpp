@@ -3,12 +3,11 @@
 #include <curl/curl.h>
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <mutex>
 
-#include "atomic_file.h"
-#include "member_name.h"
+#include "velmcommon/files.h"
+#include "velmcommon/member_name.h"
 
 namespace velmhost {
 
@@ -23,11 +22,10 @@ UploadResult UploadToFolder(const std::vector<UploadFile>& files, const fs::path
     const fs::path target = folder / file.relativePath;
     try {
       fs::create_directories(target.parent_path());
-      std::ifstream in(file.absolutePath, std::ios::binary);
-      if (!in) return Failure(file.absolutePath + ": cannot open");
-      velmtools::WriteFileAtomically(target, [&](std::ostream& out) { out << in.rdbuf(); });
+      velmcommon::WriteFileAtomically(target.string(), velmcommon::ReadWholeFile(file.absolutePath));
     } catch (const std::exception& error) {
-      return Failure(file.relativePath + ": " + error.what());
+      // The message names the file that could not be read or written.
+      return Failure(error.what());
     }
   }
   return {true, {}};
@@ -100,7 +98,7 @@ UploadResult UploadToFtp(const std::vector<UploadFile>& files, const PublishTarg
 
 UploadResult Upload(const std::vector<UploadFile>& files, const PublishTarget& target, const PublishSettings& account) {
   for (const auto& file : files) {
-    if (auto problem = velmtools::MemberNameProblem(file.relativePath)) {
+    if (auto problem = velmcommon::MemberNameProblem(file.relativePath)) {
       return Failure(file.relativePath + ": unsafe publishing path: " + *problem);
     }
   }

@@ -9,7 +9,8 @@
 
 #include "byte_io.h"
 #include "dos_time.h"
-#include "member_name.h"
+#include "velmcommon/member_name.h"
+#include "velmcommon/utf8.h"
 #include "zip_layout.h"
 
 namespace velmtools {
@@ -153,7 +154,7 @@ class Checker {
         return entries;
       }
       entry.fields.name = *bytes_.Text(pos + zip::kCentralHeaderSize, nameLength);
-      entry.label = IsValidUtf8(entry.fields.name) ? entry.fields.name : where;
+      entry.label = velmcommon::IsValidUtf8(entry.fields.name) ? entry.fields.name : where;
       entries.push_back(entry);
       pos += recordLength;
     }
@@ -174,7 +175,7 @@ class Checker {
     if (entry.externalAttributes != zip::kExternalArchiveBit) {
       Report(who, "external attributes " + Hex(entry.externalAttributes, 8) + ", expected 0x00000020");
     }
-    if (auto problem = MemberNameProblem(entry.fields.name)) Report(who, *problem);
+    if (auto problem = velmcommon::MemberNameProblem(entry.fields.name)) Report(who, *problem);
   }
 
   void CheckSharedFields(const std::string& who, const SharedFields& fields) {

@@ -1,11 +1,10 @@
 #include "template_pack.h"
 
-#include <fstream>
-#include <iterator>
+#include <sstream>
 #include <stdexcept>
 
-#include "atomic_file.h"
 #include "template_files.h"
+#include "velmcommon/files.h"
 #include "zip_writer.h"
 
 namespace velmtools {
@@ -13,14 +12,6 @@ namespace velmtools {
 namespace fs = std::filesystem;
 
 namespace {
-
-Bytes ReadWholeFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(path.string() + ": cannot open");
-  Bytes content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw std::runtime_error(path.string() + ": read failed");
-  return content;
-}
 
 bool IsInside(const fs::path& path, const fs::path& folder) {
   const fs::path relative = path.lexically_relative(folder);
@@ -38,19 +29,20 @@ void PackTemplateFolder(const fs::path& folder, const fs::path& archive) {
   }
   const std::vector<TemplateFile> files = ListTemplateFiles(absoluteFolder);
   if (files.empty()) throw std::runtime_error(folder.string() + ": no files to pack");
-  WriteFileAtomically(absoluteArchive, [&](std::ostream& out) {
-    ZipWriter writer(out);
-    for (const auto& file : files) {
-      const Bytes content = ReadWholeFile(file.path);
-      try {
-        writer.Add(file.memberName, content, ToDosTimestamp(file.modified));
-      } catch (const std::runtime_error& error) {
-        // The writer names the member; say which folder it came from.
-        throw std::runtime_error(folder.string() + "/" + error.what());
-      }
+  std::ostringstream out;
+  ZipWriter writer(out);
+  for (const auto& file : files) {
+    const std::string bytes = velmcommon::ReadWholeFile(file.path.string());
+    const Bytes content(bytes.begin(), bytes.end());
+    try {
+      writer.Add(file.memberName, content, ToDosTimestamp(file.modified));
+    } catch (const std::runtime_error& error) {
+      // The writer names the member; say which folder it came from.
+      throw std::runtime_error(folder.string() + "/" + error.what());
     }
-    writer.Finish();
-  });
+  }
+  writer.Finish();
+  velmcommon::WriteFileAtomically(absoluteArchive.string(), out.str());
 }
 
 }  // namespace velmtools

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "member_name.h"
+#include "velmcommon/member_name.h"
 #include "zip_layout.h"
 
 namespace velmtools {
@@ -35,7 +35,7 @@ void ZipWriter::Write(const Bytes& bytes) {
 }
 
 void ZipWriter::Add(const std::string& name, const Bytes& content, DosTimestamp stamp) {
-  if (auto problem = MemberNameProblem(name)) throw std::runtime_error(name + ": " + *problem);
+  if (auto problem = velmcommon::MemberNameProblem(name)) throw std::runtime_error(name + ": " + *problem);
   if (name.size() > 0xFFFF) throw std::runtime_error(name + ": name too long");
   if (names_.count(name) != 0) throw std::runtime_error(name + ": duplicate member name");
   if (entries_.size() >= zip::kMaxClassicCount) throw std::runtime_error("too many members for a ZIP archive");

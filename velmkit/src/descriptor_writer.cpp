@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "descriptor.h"
+#include "velmcommon/utf8.h"
 #include "velmkit/pubframe.h"
 
 namespace velmkit::descriptor {
@@ -10,27 +11,13 @@ namespace {
 
 const char* const kLineEnd = "\r\n";
 
-// Decodes one UTF-8 sequence at `at`; returns its code point and advances, or
-// throws for a sequence that is not valid UTF-8.
-unsigned DecodeUtf8(const std::string& text, size_t& at) {
-  auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-  unsigned lead = byte(at);
-  int length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
-  if (length == 0 || at + static_cast<size_t>(length) > text.size()) {
-    throw std::runtime_error("text \"" + text + "\" is not valid UTF-8");
-  }
-  unsigned code = lead & (0x7Fu >> length);
-  for (int i = 1; i < length; ++i) {
-    unsigned next = byte(at + static_cast<size_t>(i));
-    if ((next & 0xC0) != 0x80) throw std::runtime_error("text \"" + text + "\" is not valid UTF-8");
-    code = (code << 6) | (next & 0x3F);
-  }
-  const unsigned smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-    throw std::runtime_error("text \"" + text + "\" is not valid UTF-8");
-  }
-  at += static_cast<size_t>(length);
-  return code;
+// The code point at `at`, advancing past it; throws for text that is not
+// valid UTF-8, which no character reference could carry.
+char32_t DecodeUtf8(const std::string& text, size_t& at) {
+  const auto decoded = velmcommon::DecodeUtf8At(text, at);
+  if (!decoded) throw std::runtime_error("text \"" + text + "\" is not valid UTF-8");
+  at += decoded->length;
+  return decoded->code;
 }
 
 // Element text in US-ASCII: markup characters escaped, line breaks and
@@ -41,7 +28,7 @@ std::string Escape(const std::string& text) {
   while (at < text.size()) {
     auto c = static_cast<unsigned char>(text[at]);
     if (c >= 0x80) {
-      out += "&#" + std::to_string(DecodeUtf8(text, at)) + ";";
+      out += "&#" + std::to_string(static_cast<unsigned long>(DecodeUtf8(text, at))) + ";";
       continue;
     }
     ++at;

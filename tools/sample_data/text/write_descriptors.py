@@ -61,8 +61,7 @@ def built(path):
 def built_files(template):
     """The web build's own files (static/...), as asset-manifest.json lists them."""
     files = json.loads((template / "asset-manifest.json").read_text())["files"].values()
-    return sorted(name[2:] if name.startswith("./") else name for name in files
-                  if not name.endswith(("index.html", "manifest.json")))
+    return sorted(name[2:] for name in files if name.startswith("./static/"))
 
 
 def page(template, companions_after_manifest):
