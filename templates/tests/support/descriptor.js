@@ -46,7 +46,7 @@ function readDescriptor(template) {
   };
 }
 
-function checkForm({ bytes, text, root, header, items }) {
+function checkForm({ bytes, text, root, header, items }, { classHolder = true } = {}) {
   assert.ok(bytes.every((byte) => byte < 0x80), 'only ASCII bytes');
   const withoutCrLf = text.replace(/\r\n/g, '');
   assert.ok(!withoutCrLf.includes('\n') && !withoutCrLf.includes('\r'), 'every line ends in CR LF');
@@ -70,7 +70,8 @@ function checkForm({ bytes, text, root, header, items }) {
   for (const list of ['BuildList', 'EditList', 'PublicList']) {
     for (const entry of header[list]) assert.ok(names.includes(entry), `${list} entry ${entry}`);
   }
-  for (const name of ['config', 'train', ...header.BuildList]) {
+  // The text modules keep their data in one folder item and hold no classes.
+  for (const name of ['config', ...(classHolder ? ['train'] : []), ...header.BuildList]) {
     assert.equal(items.filter((item) => item.name === name && (name !== 'train' || item.tag === 'TLocContainer')).length,
       1, `${name} occurs once`);
   }
