@@ -5,6 +5,7 @@
 import { registerServiceWorker, startApp } from './app-start.js';
 import { IntervalCapture, createCamera } from './camera.js';
 import { checkEngine, evaluateEngine, loadClassNames } from './engine.js';
+import { pageElements, showMode } from './page-mode.js';
 import { loadPicture, picturePixels, readAsDataURL } from './picture.js';
 import { interpretRoundedIndex } from './result-interpretation.js';
 import { DetectorWorker } from './worker-client.js';
@@ -48,18 +49,15 @@ async function startDetector({ workerUrl, loadInPage }, warmUpPicture) {
 //   features(detection) -> values or null, draw(context, detection, result),
 //   interval (ms between camera pictures) }
 export function startPosePage(app) {
-  const image = document.getElementById('image');
-  const video = document.getElementById('webcam');
+  const page = pageElements();
+  const {
+    image, canvas, uploadFile, startButton,
+  } = page;
   const spinner = document.getElementById('spinner');
-  const canvas = document.getElementById('canvas');
-  const uploadFile = document.getElementById('upload-file');
-  const inputFile = document.getElementById('input-file');
-  const startButton = document.getElementById('start');
-  const typeButton = document.getElementById('type');
   // What the canvas shows, in words, for screen readers (and the tests).
   const resultText = document.getElementById('result');
 
-  const camera = createCamera(video, canvas);
+  const camera = createCamera(page.video, canvas);
   const capture = new IntervalCapture(() => classifyCameraPicture(), app.interval);
   let classNames = [];
   let qnet = null;
@@ -157,23 +155,13 @@ export function startPosePage(app) {
     cameraMode = !cameraMode;
     if (cameraMode) {
       await camera.start().catch((error) => console.log(`camera: ${error}`));
-      if (detector) startButton.disabled = false;
-      canvas.style.border = 'none';
-      typeButton.textContent = 'Image';
-      image.style.display = 'none';
-      inputFile.style.display = 'none';
-      video.style.display = 'block';
     } else {
       camera.stop();
       capture.stop();
       startButton.textContent = 'Start';
-      startButton.disabled = !detector;
-      canvas.style.border = '1px solid gray';
-      typeButton.textContent = 'Webcam';
-      image.style.display = 'block';
-      inputFile.style.display = 'block';
-      video.style.display = 'none';
     }
+    startButton.disabled = !detector;
+    showMode(page, cameraMode);
   }
 
   async function load() {
@@ -192,7 +180,7 @@ export function startPosePage(app) {
     console.log(`${uploadFile.files[0] ? uploadFile.files[0].name : 'picture'}: ${error.message}`);
   }));
   startButton.addEventListener('click', () => onStart().catch(report));
-  typeButton.addEventListener('click', () => onTypeToggle().catch(report));
+  page.typeButton.addEventListener('click', () => onTypeToggle().catch(report));
   // Registered on every address, this machine's included, so that the app
   // installs and starts offline wherever it is served.
   registerServiceWorker('./sw.js');

@@ -3,14 +3,17 @@
 // on every "predict" (protocol in worker-client.js).
 import { serveRequests } from './worker-host.js';
 
+// The first detections compile and allocate what every later one uses; one
+// is not enough for the hand detector's two networks to settle.
+const WARM_UP_RUNS = 3;
+
 // loadDetector() -> { detect(imageData) } with a result the page can receive.
 export function serveDetector(loadDetector) {
   let detector = null;
   serveRequests({
     initialize: async ({ imageData }) => {
       const loaded = await loadDetector();
-      // The first detection compiles and allocates what every later one uses.
-      await loaded.detect(imageData);
+      for (let run = 0; run < WARM_UP_RUNS; run += 1) await loaded.detect(imageData);
       detector = loaded;
       return {};
     },

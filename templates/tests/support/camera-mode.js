@@ -14,8 +14,15 @@ async function textOf(page, selector, expected) {
 
 const shown = (page, selectors) => Promise.all(selectors.map((selector) => page.isVisible(selector)));
 
-// Returns the texts of the result list of the first capture.
-async function exerciseCameraMode(page) {
+// The texts of the result list (face and emotion apps), once it has one.
+async function resultListTexts(page) {
+  await page.waitForSelector('#results li', { timeout: TIMEOUT });
+  return page.$$eval('#results li', (items) => items.map((item) => item.textContent));
+}
+
+// Returns what `readResult` reads of the first capture (by default the texts
+// of the result list).
+async function exerciseCameraMode(page, readResult = resultListTexts) {
   await page.click('#type');
   assert.equal(await textOf(page, '#type', 'Image'), 'Image');
   assert.deepEqual(await shown(page, ['#webcam', '#input-file', '#image']), [true, false, false]);
@@ -23,8 +30,7 @@ async function exerciseCameraMode(page) {
 
   await page.click('#start');
   assert.equal(await textOf(page, '#start', 'Stop'), 'Stop');
-  await page.waitForSelector('#results li', { timeout: TIMEOUT });
-  const texts = await page.$$eval('#results li', (items) => items.map((item) => item.textContent));
+  const texts = await readResult(page);
   assert.deepEqual(await page.$eval('#canvas', (canvas) => [canvas.width, canvas.height]), [480, 360]);
 
   await page.click('#start');

@@ -7,7 +7,7 @@ const { test } = require('node:test');
 const {
   handsFromDetection, handFeatures, poseFromDetection, bodyFeatures, bodyBox, adjacentKeyPoints,
   convertRawResultToTrainData,
-} = require('../pose-features');
+} = require('../../common/pose/pose-features');
 
 // 21 landmarks: landmark i at (100 + 10 i, 50 + 5 i), z = i.
 function landmarks() {

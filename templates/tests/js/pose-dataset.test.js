@@ -11,7 +11,7 @@ const path = require('path');
 const { test } = require('node:test');
 const sharp = require('sharp');
 
-const TEMPLATES = path.resolve(__dirname, '..', '..', '..');
+const TEMPLATES = path.resolve(__dirname, '..', '..');
 const NODE_MODULES = path.resolve(TEMPLATES, '..', 'node_modules');
 const KINDS = {
   hand: { template: 'palmetry', predictions: 'handpose_predictions.json', features: 40 },

@@ -1,0 +1,150 @@
+// The browser tests of the hand and body pose apps, the same for both: held-out
+// pictures in and classes out with detection in the worker, the drawing, a
+// picture without a hand or body, a file that is no picture, the app offline,
+// the phone layout and camera mode. Each template's app.test.js names itself.
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { test } = require('node:test');
+const sharp = require('sharp');
+const { startStaticServer } = require('./static-server');
+const { writeFakeCameraVideo } = require('./fake-camera');
+const { servePublishedTemplate } = require('./published-app');
+const { exerciseCameraMode } = require('./camera-mode');
+const { checkPhoneAndDesktopLayout } = require('./layout');
+const {
+  TIMEOUT, fakeCameraArgs, openApp, timedRuns, waitUntilReady,
+} = require('./browser');
+
+// The build names the host program when it builds one; the app is then tested
+// as the host publishes and serves it, else straight from the template.
+const { VELM_EXECUTABLE } = process.env;
+
+// What the canvas shows in words: the class, or that nothing was found.
+async function resultText(page) {
+  await page.waitForFunction(() => document.getElementById('result').textContent !== '', null, { timeout: TIMEOUT });
+  return page.textContent('#result');
+}
+
+// Chooses a picture, presses Start and returns the page's result text once
+// the spinner is gone again.
+async function classify(page, file) {
+  await page.setInputFiles('#upload-file', file);
+  await page.waitForFunction(() => !document.getElementById('start').disabled, null, { timeout: TIMEOUT });
+  await page.click('#start');
+  const text = await resultText(page);
+  await waitUntilReady(page);
+  return text;
+}
+
+// Canvas pixels drawn in the overlay's colour (anti-aliased shades included).
+function overlayPixels(page, colour) {
+  return page.evaluate((name) => {
+    const canvas = document.getElementById('canvas');
+    const { data } = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    const channel = { red: 0, blue: 2 }[name];
+    let count = 0;
+    for (let i = 0; i < data.length; i += 4) {
+      const others = [0, 1, 2].filter((c) => c !== channel).map((c) => data[i + c]);
+      if (data[i + 3] > 0 && others.every((value) => data[i + channel] > value + 100)) count += 1;
+    }
+    return count;
+  }, colour);
+}
+
+// The files the page fetched, its worker's included.
+function fetchedFiles(page) {
+  return page.evaluate(() => performance.getEntriesByType('resource').map((entry) => new URL(entry.name).pathname));
+}
+
+// The detector libraries' globals that the page itself holds (none when they
+// run in the worker only).
+function detectorGlobalsInPage(page) {
+  return page.evaluate(() => ['tf', 'poseDetection', 'Human', 'human'].filter((name) => name in globalThis));
+}
+
+// app: { template (its folder), subject ("hand"), worker ("utils/handpose.js"),
+//   detectorLibrary ("lib/human.esm.js"), overlay ("red" or "blue") }
+function definePoseAppTests(app) {
+  const testPictures = path.join(app.template, 'tests', 'pictures');
+  const classNames = fs.readdirSync(testPictures).sort();
+  const pictures = classNames.flatMap((label) => fs.readdirSync(path.join(testPictures, label)).sort()
+    .map((file) => ({ label, file: path.join(testPictures, label, file) })));
+  const name = path.basename(app.template);
+  const serve = () => (VELM_EXECUTABLE ? servePublishedTemplate(VELM_EXECUTABLE, app.template)
+    : startStaticServer(app.template));
+
+  test(`${name}: the trained model names the pose of held-out pictures, detecting in the worker, also offline`,
+    { timeout: 6 * TIMEOUT }, async () => {
+      const opened = await openApp(serve());
+      const { page } = opened;
+      try {
+        // Ready: Start is enabled and does nothing until a picture is chosen.
+        assert.equal(await page.isEnabled('#start'), true);
+        await page.click('#start');
+        assert.equal(await page.textContent('#result'), '');
+
+        const { results } = await timedRuns(`${name} app`, pictures, (picture) => classify(page, picture.file));
+        pictures.forEach((picture, index) => assert.equal(results[index], picture.label, picture.file));
+        assert.ok(await overlayPixels(page, app.overlay) > 100, `the ${app.subject} is drawn`);
+        const files = await fetchedFiles(page);
+        assert.ok(files.some((file) => file.endsWith(app.worker)), `the page starts ${app.worker}`);
+        assert.ok(files.some((file) => file.endsWith(app.detectorLibrary)), `the worker loads ${app.detectorLibrary}`);
+        assert.deepEqual(await detectorGlobalsInPage(page), [], 'the detector stays out of the page');
+
+        const blank = path.join(os.tmpdir(), `${name}-blank-${process.pid}.png`);
+        await sharp({ create: { width: 320, height: 240, channels: 3, background: '#336699' } }).png().toFile(blank);
+        assert.equal(await classify(page, blank), `no ${app.subject} found`);
+        assert.equal(await overlayPixels(page, app.overlay), 0, 'nothing is drawn');
+        fs.rmSync(blank);
+
+        // A file the browser cannot show never enables Start.
+        const broken = path.join(os.tmpdir(), `${name}-broken-${process.pid}.jpg`);
+        fs.writeFileSync(broken, 'not a picture');
+        await page.setInputFiles('#upload-file', broken);
+        await page.waitForTimeout(500);
+        assert.equal(await page.isEnabled('#start'), false);
+        fs.rmSync(broken);
+
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        await opened.server.close();
+        await opened.context.setOffline(true);
+        await page.reload();
+        await waitUntilReady(page);
+        const last = pictures[pictures.length - 1];
+        assert.equal(await classify(page, last.file), last.label);
+        assert.deepEqual(opened.blocked, [], 'requests beyond this machine');
+      } finally {
+        await opened.close();
+      }
+    });
+
+  test(`${name}: the page fits a 360 px wide phone screen and keeps its desktop size at 480 px`,
+    { timeout: 2 * TIMEOUT }, async () => {
+      const opened = await openApp(serve());
+      const { page } = opened;
+      try {
+        await classify(page, pictures[0].file);
+        await checkPhoneAndDesktopLayout(page);
+      } finally {
+        await opened.close();
+      }
+    });
+
+  test(`${name}: camera mode classifies snapshots until stopped and toggles back`, { timeout: 2 * TIMEOUT }, async () => {
+    const picture = pictures[0];
+    const video = await writeFakeCameraVideo(picture.file, path.join(os.tmpdir(), `${name}-camera-${process.pid}.y4m`));
+    const opened = await openApp(serve(), fakeCameraArgs(video));
+    try {
+      assert.equal(await exerciseCameraMode(opened.page, resultText), picture.label);
+    } finally {
+      await opened.close();
+      fs.rmSync(video, { force: true });
+    }
+  });
+}
+
+module.exports = { definePoseAppTests };
