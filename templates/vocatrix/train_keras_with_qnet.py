@@ -30,8 +30,9 @@ from utils.log_utils import keras_progress, say  # noqa: E402
 from utils.spectrogram_utils import IMAGE_SIZE, read_wav, sound_files, spectrogram_image  # noqa: E402
 
 TRAIN_SHARE = 0.9
-# The split is drawn the same on every run, so that a build can be repeated.
-SPLIT_SEED = 1337
+# The split and the network's starting weights are drawn the same on every
+# run, so that a build can be repeated.
+SEED = 1337
 BLOCK_FILTERS = (16, 16, 16, 32, 32)
 MODEL_INFO = "model_info.json"
 QNET_MODEL = "qnet_model.nnw"
@@ -149,7 +150,7 @@ def main():
     if classes_num < 2:
         sys.exit("%s: at least two class folders are needed, found %d." % (config.train_path, classes_num))
     files = sound_files(config.train_path, class_names)
-    random.Random(SPLIT_SEED).shuffle(files)
+    random.Random(SEED).shuffle(files)
     cut = int(len(files) * TRAIN_SHARE)
     print("Training set size", cut)
     print("Validation set size", len(files) - cut)
@@ -158,6 +159,7 @@ def main():
 
     say("computing the spectrograms of %d recordings" % (len(files) + len(test_files)))
     images, labels = spectrograms(files)
+    tf_keras.utils.set_random_seed(SEED)
     model = create_model(classes_num)
     say("training the spectrogram network: %d classes, %d epochs" % (classes_num, config.keras_epochs))
     history = model.fit(images[:cut], labels[:cut], validation_data=(images[cut:], labels[cut:]),

@@ -1,11 +1,14 @@
-// What the descriptor of a React template must publish: exactly the files
-// its web build writes and the run-time files it fetches, each of them
-// precached by the service worker.
+// The descriptor of an audio template: its form, a file for every item, one
+// class item per class folder, and what it publishes: exactly the files its
+// web build writes and the run-time files it fetches, each of them precached
+// by the service worker.
 'use strict';
 
 const assert = require('node:assert/strict');
 const fs = require('fs');
 const path = require('path');
+const { test } = require('node:test');
+const { readDescriptor, checkForm, checkFilesExist } = require('./descriptor');
 
 function precachedFiles(template) {
   const worker = fs.readFileSync(path.join(template, 'service-worker.js'), 'utf8');
@@ -26,4 +29,33 @@ function checkReactPublishing(template, { items }) {
   assert.deepEqual(precachedFiles(template).sort(), [...expected].filter((file) => file !== 'service-worker.js').sort());
 }
 
-module.exports = { checkReactPublishing, precachedFiles };
+function testAudioDescriptor(template, containerClass) {
+  const descriptor = readDescriptor(template);
+
+  test('the descriptor has the form, the header and an existing file for every item', () => {
+    checkForm(descriptor);
+    checkFilesExist(template, descriptor);
+    assert.equal(descriptor.header.PluginModule, `${path.basename(template)}.dll`);
+    assert.deepEqual(descriptor.header.BuildList, ['HTML', 'train_qnet', 'train_all']);
+    assert.deepEqual(descriptor.header.EditList, ['HTML', 'Manifest', 'SW']);
+  });
+
+  test('one class item of the module per class folder of each set', () => {
+    for (const set of ['train', 'test']) {
+      const holder = descriptor.items.find((item) => item.name === set && item.tag === 'TLocContainer');
+      const classes = descriptor.items.filter((item) => item.parent === holder);
+      const folders = fs.readdirSync(path.join(template, 'data', set)).filter((name) => !name.includes('.')).sort();
+      assert.deepEqual(classes.map((item) => item.name), folders);
+      for (const item of classes) {
+        assert.equal(item.tag, containerClass);
+        assert.equal(item.fileName, `data\\${set}\\${item.name}`);
+      }
+    }
+  });
+
+  test('published are exactly the built app and its run-time files, all precached', () => {
+    checkReactPublishing(template, descriptor);
+  });
+}
+
+module.exports = { checkReactPublishing, precachedFiles, testAudioDescriptor };

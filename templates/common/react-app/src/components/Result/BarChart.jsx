@@ -3,7 +3,7 @@
 import { ResponsiveBar } from '@nivo/bar';
 
 export default function BarChart({ rows, colours, marginLeft }) {
-  const data = rows.map(([name, percentage], index) => ({ name, percentage, index })).reverse();
+  const data = rows.map(([name, percentage], index) => ({ name, percentage, classIndex: index })).reverse();
   return (
     <ResponsiveBar
       data={data}
@@ -12,13 +12,14 @@ export default function BarChart({ rows, colours, marginLeft }) {
       layout="horizontal"
       padding={0.3}
       margin={{ top: 4, right: 8, bottom: 4, left: marginLeft }}
-      colors={({ data: bar }) => colours[bar.index] ?? '#bdbdbd'}
+      colors={({ data: bar }) => colours[bar.classIndex] ?? '#bdbdbd'}
       axisTop={null}
       axisRight={null}
       axisBottom={null}
       axisLeft={{ tickSize: 0, tickPadding: 6 }}
       enableGridY={false}
       labelTextColor="#212121"
+      labelSkipWidth={16}
       isInteractive={false}
       motionConfig={{ stiffness: 90, damping: 15 }}
       role="img"
