@@ -109,4 +109,4 @@ if (require.main === module) {
   });
 }
 
-module.exports = { parseArguments, classMap, checkStoredPredictions };
+module.exports = { parseArguments, checkStoredPredictions };

@@ -10,7 +10,9 @@ const os = require('os');
 const path = require('path');
 const { test } = require('node:test');
 const sharp = require('sharp');
-const { includedPoints, faceFeatures, toFaceResult } = require('../utils/mesh-features');
+const {
+  includedPoints, faceFeatures, toFaceResult, detectSettled,
+} = require('../utils/mesh-features');
 const { convertRawResultToTrainData } = require('../utils/data');
 const { parseArguments, checkStoredPredictions } = require('../generate_dataset');
 
@@ -72,6 +74,25 @@ test('detector result: box corners and mesh as the stored predictions hold them'
     keypoints: [{ x: 5, y: 6, z: -1, name: 'lips' }, { x: 7, y: 8, z: 0 }],
   });
   assert.deepEqual(face, { boundingBox: { topLeft: [1, 2], bottomRight: [30, 40] }, scaledMesh: [[5, 6, -1], [7, 8, 0]] });
+});
+
+test('settled detection: a fresh start, three settling calls, then the recorded results', async () => {
+  const calls = [];
+  const detector = {
+    reset: () => calls.push('reset'),
+    estimateFaces: async (image, options) => {
+      calls.push(options.staticImageMode);
+      const x = calls.length;
+      return [{ box: { xMin: x, yMin: 0, xMax: x + 10, yMax: 10 }, keypoints: [{ x, y: 1, z: 0 }] }];
+    },
+  };
+  const results = await detectSettled(detector, 'picture', 2);
+  assert.deepEqual(calls, ['reset', false, false, false, false, false]);
+  assert.deepEqual(results.map((faces) => faces[0].scaledMesh), [[[5, 1, 0]], [[6, 1, 0]]]);
+  assert.deepEqual(results[1][0].boundingBox, { topLeft: [6, 0], bottomRight: [16, 10] });
+  calls.length = 0;
+  assert.equal((await detectSettled(detector, 'picture')).length, 1);
+  assert.equal(calls[0], 'reset');
 });
 
 test('feature rows: first face of each entry, K label columns of 100, empty results give no row', () => {

@@ -58,4 +58,4 @@ function convertRawResultToTrainData(rawResult, annotations) {
   return rows;
 }
 
-module.exports = { loadFaceMeshDetector, convertRawResultToTrainData, useWasmBackend };
+module.exports = { loadFaceMeshDetector, convertRawResultToTrainData };

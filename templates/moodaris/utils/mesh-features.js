@@ -79,6 +79,6 @@
   }
 
   return {
-    MESH_POINTS, SETTLING_CALLS, includedPoints, faceFeatures, toFaceResult, detectSettled,
+    includedPoints, faceFeatures, toFaceResult, detectSettled,
   };
 }));
