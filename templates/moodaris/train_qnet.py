@@ -13,10 +13,9 @@ from pyqnet import pyqnet  # noqa: E402
 from utils.dataset_utils import get_classes, read_feature_table  # noqa: E402
 from utils.eval_utils import argmax, clear_epoch_log_tables, generate_qnet_training_history  # noqa: E402
 from utils.log_utils import say  # noqa: E402
+from utils.model_files import move_into, save_engine  # noqa: E402
 
 MODEL_INFO = "model_info.json"
-QNET_MODEL = "qnet_model.nnw"
-QNET_EXPORT = "qnet_model.js"
 TRAINING_TABLE = "training_data.csv"
 # The engine writes one table per epoch beside this name (log/qnet1.csv, ...).
 # The folder is shared: the host keeps its build log there.
@@ -29,13 +28,6 @@ def table_columns(path):
         header = table.readline().strip().split(",")
     outputs = sum(1 for name in header if name.startswith("out"))
     return len(header), outputs
-
-
-def move_into_model_folder(name):
-    if not os.path.exists(name):
-        return False
-    os.replace(name, os.path.join(config.model_path, name))
-    return True
 
 
 def train(inputs_count, classes_num):
@@ -70,11 +62,8 @@ def main():
     handle = train(inputs_count, classes_num)
 
     os.makedirs(config.model_path, exist_ok=True)
-    print("Save Q-Net .nnw configuration to", pyqnet.save(handle, QNET_MODEL))
-    print("Save Q-Net .js configuration to", pyqnet.source(handle, QNET_EXPORT))
-    for name in (QNET_MODEL, QNET_EXPORT):
-        move_into_model_folder(name)
-    if not move_into_model_folder(MODEL_INFO):
+    save_engine(pyqnet, handle, config.model_path)
+    if not move_into(config.model_path, MODEL_INFO):
         print("File model_info.json not created.")
 
     xs, ys = read_feature_table(TRAINING_TABLE, classes_num)

@@ -13,6 +13,7 @@ const { startStaticServer } = require('../../tests/support/static-server');
 const { writeFakeCameraVideo } = require('../../tests/support/fake-camera');
 const { servePublishedTemplate } = require('../../tests/support/published-app');
 const { exerciseCameraMode } = require('../../tests/support/camera-mode');
+const { checkPhoneAndDesktopLayout } = require('../../tests/support/layout');
 const {
   TIMEOUT, fakeCameraArgs, openApp, timedRuns, waitUntilReady,
 } = require('../../tests/support/browser');
@@ -140,27 +141,9 @@ test('an app whose model does not fit its class map says so on the page', { time
 
 test('the page fits a 360 px wide phone screen and keeps its desktop size at 480 px', { timeout: 2 * TIMEOUT }, async () => {
   const app = await openApp(serveTrainedApp());
-  const { page } = app;
   try {
-    await classify(page, testPictures()[0].file);
-    const sizes = () => page.evaluate(() => {
-      const box = (id) => document.getElementById(id).getBoundingClientRect();
-      return {
-        scroll: document.documentElement.scrollWidth,
-        view: window.innerWidth,
-        canvas: [box('canvas').width, box('canvas').height],
-        image: [box('image').width, box('image').height],
-      };
-    });
-    await page.setViewportSize({ width: 360, height: 740 });
-    const phone = await sizes();
-    assert.ok(phone.scroll <= phone.view, `page ${phone.scroll} px wide on a ${phone.view} px screen`);
-    assert.ok(Math.abs(phone.canvas[0] - phone.image[0]) <= 2 && Math.abs(phone.canvas[1] - phone.image[1]) <= 2,
-      `canvas ${phone.canvas} over a picture of ${phone.image}`);
-
-    await page.setViewportSize({ width: 1024, height: 740 });
-    const desktop = await sizes();
-    assert.deepEqual([desktop.canvas, desktop.image], [[482, 362], [480, 360]], 'the canvas and picture keep their size');
+    await classify(app.page, testPictures()[0].file);
+    await checkPhoneAndDesktopLayout(app.page);
   } finally {
     await app.close();
   }
