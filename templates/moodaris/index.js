@@ -5,7 +5,7 @@ import {
   CLASS_MAP_URL, FRAME_HEIGHT, FRAME_WIDTH, MAX_PICTURE_SIDE, VIDEO_INFERENCE_INTERVAL, WARMUP_PICTURE_URL, WORKER_URL,
 } from './utils/constants.js';
 import { registerServiceWorker, startApp } from './utils/app-start.js';
-import { pageElements, showMode } from './utils/page-mode.js';
+import { enterMode, pageElements, toggleCapture } from './utils/page-mode.js';
 import { IntervalCapture, createCamera } from './utils/camera.js';
 import { checkEngine, loadClassNames } from './utils/engine.js';
 import {
@@ -91,11 +91,6 @@ async function captureFrame() {
   await classify(picture);
 }
 
-function stopCapture() {
-  capture.stop();
-  startButton.textContent = 'Start';
-}
-
 async function onStart() {
   if (!worker) return;
   if (!cameraMode) {
@@ -104,25 +99,14 @@ async function onStart() {
     if (!(await classify(currentPicture))) showResultList(results, [NO_FACE]);
     return;
   }
-  if (capture.running) {
-    stopCapture();
-    return;
-  }
-  startButton.textContent = 'Stop';
-  capture.start();
+  toggleCapture(page, capture);
 }
 
 async function onTypeToggle() {
   clearCanvas(canvas);
   cameraMode = !cameraMode;
-  if (cameraMode) {
-    await camera.start().catch((error) => console.log(`camera: ${error}`));
-  } else {
-    camera.stop();
-    stopCapture();
-  }
+  await enterMode(page, { camera, capture }, cameraMode);
   startButton.disabled = !(worker && (cameraMode || currentPicture));
-  showMode(page, cameraMode);
   setCanvasSize(FRAME_WIDTH, FRAME_HEIGHT);
 }
 

@@ -1,6 +1,7 @@
-// The page of an image app: its elements by their ids, and what image mode
-// and camera mode show (the picture with its file input, or the camera
-// video), with the mode button's label and the canvas border.
+// The page of an image app: its elements by their ids, the switch between
+// image mode and camera mode (the camera, what is shown, the mode button's
+// label, the canvas border), and Start in camera mode, which starts and
+// stops the periodic capture.
 
 export function pageElements() {
   const byId = (id) => document.getElementById(id);
@@ -23,4 +24,30 @@ export function showMode(page, cameraMode) {
   page.image.style.display = shown(!cameraMode);
   page.inputFile.style.display = shown(!cameraMode);
   page.video.style.display = shown(cameraMode);
+}
+
+export function stopCapture(page, capture) {
+  capture.stop();
+  page.startButton.textContent = 'Start';
+}
+
+export function toggleCapture(page, capture) {
+  if (capture.running) {
+    stopCapture(page, capture);
+    return;
+  }
+  page.startButton.textContent = 'Stop';
+  capture.start();
+}
+
+// Leaving camera mode stops the camera and the capture; a camera that cannot
+// start is named on the console, and the mode is shown all the same.
+export async function enterMode(page, { camera, capture }, cameraMode) {
+  if (cameraMode) {
+    await camera.start().catch((error) => console.log(`camera: ${error}`));
+  } else {
+    camera.stop();
+    stopCapture(page, capture);
+  }
+  showMode(page, cameraMode);
 }
