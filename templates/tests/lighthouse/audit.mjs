@@ -54,23 +54,41 @@ async function launchChromium() {
     close: async () => {
       if (child.exitCode === null && child.signalCode === null) child.kill('SIGTERM');
       await ended;
-      fs.rmSync(profile, { recursive: true, force: true });
+      // Helper processes may still close their files for a moment.
+      fs.rmSync(profile, {
+        recursive: true, force: true, maxRetries: 10, retryDelay: 200,
+      });
     },
   };
 }
 
-async function runLighthouse(url) {
+// On a busy machine a headless page now and then paints too late for
+// Lighthouse (NO_FCP); such a run says nothing of the app and is made again.
+const RETRIED_ERRORS = ['NO_FCP'];
+const ATTEMPTS = 3;
+
+async function lighthouseOnce(url) {
   const chromium = await launchChromium();
   try {
     const result = await lighthouse(url, {
-      port: chromium.port, output: 'json', logLevel: 'error', onlyCategories: CATEGORIES,
+      port: chromium.port, output: 'json', logLevel: process.env.LH_LOG || 'error', onlyCategories: CATEGORIES,
     });
-    if (!result || result.lhr.runtimeError) {
-      throw new Error(`Lighthouse could not check ${url}: ${result ? result.lhr.runtimeError.message : 'no result'}`);
-    }
+    if (!result) throw new Error(`Lighthouse could not check ${url}: no result`);
     return result.lhr;
   } finally {
     await chromium.close();
+  }
+}
+
+async function runLighthouse(url) {
+  for (let attempt = 1; ; attempt += 1) {
+    const lhr = await lighthouseOnce(url);
+    const error = lhr.runtimeError;
+    if (!error) return lhr;
+    if (attempt === ATTEMPTS || !RETRIED_ERRORS.includes(error.code)) {
+      throw new Error(`Lighthouse could not check ${url}: ${error.message}`);
+    }
+    console.log(`Lighthouse run ${attempt} of ${url}: ${error.code}, made again`);
   }
 }
 
