@@ -1,0 +1,82 @@
+"""The chat bot's topics as its training scripts read them: conversation files, their tokens, the topic list."""
+import os
+from dataclasses import dataclass
+
+import numpy as np
+
+import config
+from utils.log_utils import warn
+from utils.model_files import read_json
+from utils.text_utils import fit_tokenizer, padded_sequences, read_topic_file, tagged_answer, topic_files
+
+MODELS_LIST = os.path.join(os.path.dirname(config.model_path), "models.json")
+QUESTION_TABLE = os.path.join(config.train_path_classification, "train_data.csv")
+
+
+@dataclass
+class Topic:
+    name: str
+    source: str
+    questions: list
+    answers: list  # tagged: "<START> ... <END>"
+    dictionary: dict
+    encoder_input: np.ndarray  # question tokens, padded behind to maxlen_questions
+    decoder_input: np.ndarray  # answer tokens, padded behind to maxlen_answers
+    decoder_target: np.ndarray  # the answer tokens one step ahead, padded likewise
+
+    @property
+    def vocabulary_size(self):
+        return len(self.dictionary) + 1
+
+    @property
+    def maxlen_questions(self):
+        return self.encoder_input.shape[1]
+
+    @property
+    def maxlen_answers(self):
+        return self.decoder_input.shape[1]
+
+    def folder(self):
+        return os.path.join(config.model_path, self.name)
+
+    def list_entry(self):
+        return {"name": self.name, "max_features": self.vocabulary_size, "maxlen_questions": self.maxlen_questions,
+                "maxlen_answers": self.maxlen_answers, "dictionary": self.dictionary}
+
+
+def read_topic(path):
+    name, pairs, dropped = read_topic_file(path)
+    for number in dropped:
+        warn("%s: conversation %d left out: its question or answer is not plain text" % (path, number))
+    if not pairs:
+        raise ValueError("%s: no conversation with a question and an answer in plain text" % path)
+    questions = [question for question, _ in pairs]
+    answers = [tagged_answer(answer) for _, answer in pairs]
+    tokenizer = fit_tokenizer(questions + answers)
+    question_tokens = tokenizer.texts_to_sequences(questions)
+    answer_tokens = tokenizer.texts_to_sequences(answers)
+    maxlen_questions = max(len(tokens) for tokens in question_tokens)
+    maxlen_answers = max(len(tokens) for tokens in answer_tokens)
+    return Topic(
+        name=name, source=path, questions=questions, answers=answers, dictionary=dict(tokenizer.word_index),
+        encoder_input=np.asarray(padded_sequences(tokenizer, questions, maxlen_questions, front=False)),
+        decoder_input=np.asarray(padded_sequences(tokenizer, answers, maxlen_answers, front=False)),
+        decoder_target=np.asarray([tokens[1:] + [0] * (maxlen_answers - len(tokens) + 1) for tokens in answer_tokens]))
+
+
+def read_topics():
+    """Every topic file of train_path in alphabetical order; two files of one topic are refused."""
+    topics = []
+    for path in topic_files(config.train_path):
+        topic = read_topic(path)
+        for earlier in topics:
+            if earlier.name == topic.name:
+                raise ValueError("%s and %s both hold the topic %r" % (earlier.source, path, topic.name))
+        topics.append(topic)
+    if not topics:
+        raise ValueError("%s: no conversation files (.yml)" % config.train_path)
+    return topics
+
+
+def read_models_list():
+    return read_json(MODELS_LIST)["models"]

@@ -1,0 +1,55 @@
+"""Engine tables of the chat topics: the decoder's outputs at every answer step, with the word that follows.
+
+Run from the project folder after train_keras_chatbot.py: python generate_csv.py
+Writes <model_path>/<topic>/data.csv for every topic: embedding_dim inputs,
+then one output per vocabulary word, 100 at the next word (at index 0 on the
+padding steps), the patterns in random order.
+"""
+import os
+import random
+import sys
+
+sys.dont_write_bytecode = True
+os.environ["TF_CPP_MIN_LOG_LEVEL"] = "2"
+os.environ["TF_USE_LEGACY_KERAS"] = "1"
+
+import numpy as np  # noqa: E402
+import tf_keras  # noqa: E402
+
+from chatbot_data import read_topics  # noqa: E402
+from utils.dataset_utils import write_feature_table  # noqa: E402
+from utils.log_utils import say  # noqa: E402
+
+TABLE = "data.csv"
+
+
+def topic_patterns(topic):
+    partial = tf_keras.models.load_model(os.path.join(topic.folder(), "keras_model.h5"), compile=False)
+    sequence, _, _ = partial.predict([topic.encoder_input, topic.decoder_input], verbose=0)
+    xs, ys = [], []
+    for answer, steps in enumerate(sequence):
+        for step, outputs in enumerate(steps):
+            targets = [0.0] * topic.vocabulary_size
+            targets[int(topic.decoder_target[answer, step])] = 100.0
+            xs.append([float(v) for v in np.asarray(outputs)])
+            ys.append(targets)
+    order = list(range(len(xs)))
+    random.shuffle(order)
+    return [xs[i] for i in order], [ys[i] for i in order]
+
+
+def main():
+    try:
+        topics = read_topics()
+    except (OSError, ValueError) as error:
+        sys.exit(str(error))
+    for topic in topics:
+        xs, ys = topic_patterns(topic)
+        path = os.path.join(topic.folder(), TABLE)
+        write_feature_table(path, xs, ys)
+        print("Save %s" % path)
+    say("engine tables of %d topics written" % len(topics))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,60 @@
+// Runs the chat bot's models off the page's thread: the question classifier,
+// and per topic the encoder, the decoder and the engine of its answers.
+import { setBackend } from '@tensorflow/tfjs-core';
+import '@tensorflow/tfjs-backend-cpu';
+import { loadLayersModel } from '@tensorflow/tfjs-layers';
+import { createAnswerer, replyTo } from './answer.js';
+import { checkEngine } from './engine.js';
+import { createTextClassifier } from './text-classifier.js';
+import { CHAT_REMOVED } from './text.js';
+import { serveRequests } from './worker-rpc.js';
+
+let chatbot = null;
+
+async function readJson(url) {
+  const response = await fetch(url);
+  if (!response.ok) throw new Error(`${url}: ${response.status} ${response.statusText}`);
+  return response.json();
+}
+
+// A topic name becomes one folder of model/chatbot, nothing outside it.
+function topicFolder(modelUrl, name) {
+  if (typeof name !== 'string' || name === '' || name === '.' || name === '..' || /[/\\?#%]/.test(name)) {
+    throw new Error(`models.json: unusable topic name ${JSON.stringify(name)}`);
+  }
+  return new URL(`chatbot/${name}/`, modelUrl).href;
+}
+
+async function loadTopic(modelUrl, info) {
+  const folder = topicFolder(modelUrl, info.name);
+  const [engine, encoder, decoder] = await Promise.all([
+    readJson(`${folder}qnet_model.json`), loadLayersModel(`${folder}encoder/model.json`),
+    loadLayersModel(`${folder}decoder/model.json`)]);
+  return [info.name, createAnswerer({ encoder, decoder, engine, info })];
+}
+
+serveRequests(self, {
+  // modelUrl: the address of the model folder, ending in "/".
+  async load({ modelUrl }) {
+    await setBackend('cpu');
+    const { models } = await readJson(new URL('models.json', modelUrl).href);
+    const answerers = Object.fromEntries(await Promise.all(models.map((info) => loadTopic(modelUrl, info))));
+    const classifierUrl = new URL('classification/', modelUrl).href;
+    const [featureModel, info, dictionary, { qnet }] = await Promise.all([
+      loadLayersModel(`${classifierUrl}model.json`), readJson(`${classifierUrl}model_info.json`),
+      readJson(`${classifierUrl}dictionary.json`), import(/* @vite-ignore */ `${classifierUrl}qnet_model.js`)]);
+    checkEngine(qnet, info.classes);
+    const classify = createTextClassifier({
+      featureModel, engine: qnet, dictionary, sequenceLength: info.sequence_length, removed: CHAT_REMOVED,
+    });
+    chatbot = { classify, classNames: info.classes, answerers };
+    // Every network answers once while the page still shows the loading
+    // ring, so that the first question is answered as quickly as the later ones.
+    for (const topic of models) answerers[topic.name](Object.keys(topic.dictionary).slice(0, 3).join(' '));
+    replyTo(Object.keys(dictionary).slice(0, info.sequence_length).join(' '), chatbot);
+    return info.classes;
+  },
+  answer({ text }) {
+    return replyTo(text, chatbot);
+  },
+});

@@ -1,0 +1,67 @@
+// The app's answer code under Node against predict_with_qnet.py on the
+// template's trained models: every question gets the same topic and the same
+// answer on both sides.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+import { test } from 'node:test';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { setBackend } from '@tensorflow/tfjs-core';
+import '@tensorflow/tfjs-backend-cpu';
+import { loadLayersModel } from '@tensorflow/tfjs-layers';
+import { createAnswerer, replyTo } from '../src/utils/answer.js';
+import { createTextClassifier } from '../src/utils/text-classifier.js';
+import { CHAT_REMOVED } from '../src/utils/text.js';
+
+const TEMPLATE = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
+const require = createRequire(import.meta.url);
+const { fileModelHandler } = require('../../common/generator/images.js');
+const { TRAINING_QUESTIONS } = require('./questions.js');
+const PYTHON = process.env.VELM_PYTHON ?? path.resolve(TEMPLATE, '..', '..', '.venv', 'bin', 'python');
+const MODEL = path.join(TEMPLATE, 'model');
+const readJson = (file) => JSON.parse(readFileSync(path.join(MODEL, file), 'utf8'));
+const network = (file) => loadLayersModel(fileModelHandler(path.join(MODEL, file)));
+
+async function loadChatbot() {
+  await setBackend('cpu');
+  const answerers = {};
+  for (const info of readJson('models.json').models) {
+    const folder = `chatbot/${info.name}`;
+    answerers[info.name] = createAnswerer({
+      encoder: await network(`${folder}/encoder/model.json`), decoder: await network(`${folder}/decoder/model.json`),
+      engine: readJson(`${folder}/qnet_model.json`), info,
+    });
+  }
+  const info = readJson('classification/model_info.json');
+  const { qnet } = await import(pathToFileURL(path.join(MODEL, 'classification', 'qnet_model.js')).href);
+  const classify = createTextClassifier({
+    featureModel: await network('classification/model.json'), engine: qnet,
+    dictionary: readJson('classification/dictionary.json'), sequenceLength: info.sequence_length, removed: CHAT_REMOVED,
+  });
+  return { classify, classNames: info.classes, answerers };
+}
+
+// { topic, answer } of every question as predict_with_qnet.py prints them.
+function trainingSide(questions) {
+  const output = execFileSync(PYTHON, ['predict_with_qnet.py', ...questions], {
+    cwd: TEMPLATE, encoding: 'utf8', env: { ...process.env, TF_USE_LEGACY_KERAS: '1', TF_CPP_MIN_LOG_LEVEL: '3' },
+  });
+  const field = (name) => [...output.matchAll(new RegExp(`^${name}: (.*)$`, 'gm'))].map((match) => match[1]);
+  const topics = field('Topic');
+  return field('Answer').map((answer, i) => ({ topic: topics[i], answer }));
+}
+
+test('the app answers every question as predict_with_qnet.py does', { timeout: 540000 }, async () => {
+  const chatbot = await loadChatbot();
+  const questions = [...TRAINING_QUESTIONS.map((question) => question.text), 'How far is the sun?', 'Zebra xylophone'];
+  const expected = trainingSide(questions);
+  assert.equal(expected.length, questions.length);
+  questions.forEach((question, i) => {
+    const { classificationResult, answer } = replyTo(question, chatbot);
+    const topic = classificationResult.index < 0 ? 'no result' : classificationResult.objectClass;
+    assert.deepEqual({ topic, answer }, expected[i], question);
+    console.log(`${question} -> ${topic}: ${answer}`);
+  });
+});

@@ -1,0 +1,39 @@
+"""Train the question classifier that picks a chat topic: the text network, then the engine on its features.
+
+Run from the project folder after train_keras_chatbot.py: python train_keras_with_qnet_classification.py
+Reads the question table data/classification/train_data.csv; the topics are
+those of model/models.json, in its order. Writes into model/classification:
+keras_model.h5, keras_model_with_dense.h5, qnet_model.nnw, qnet_model.js,
+model_info.json and dictionary.json.
+"""
+import os
+import random
+import sys
+
+sys.dont_write_bytecode = True
+os.environ["TF_CPP_MIN_LOG_LEVEL"] = "2"
+os.environ["TF_USE_LEGACY_KERAS"] = "1"
+
+import config  # noqa: E402
+from chatbot_data import QUESTION_TABLE, read_models_list  # noqa: E402
+from model import CLASSIFIER_EMBEDDING_DIM, CLASSIFIER_EPOCHS, CLASSIFIER_FILTERS  # noqa: E402
+from pyqnet import pyqnet  # noqa: E402
+from utils.text_classifier import TextClassifierSettings, train_text_classifier  # noqa: E402
+from utils.text_utils import read_text_table  # noqa: E402
+
+
+def main():
+    topics = [entry["name"] for entry in read_models_list()]
+    rows = read_text_table(QUESTION_TABLE)
+    random.shuffle(rows)
+    settings = TextClassifierSettings(
+        model_path=config.model_path_classification, max_features=config.max_features,
+        sequence_length=config.sequence_length, embedding_dim=CLASSIFIER_EMBEDDING_DIM, filters=CLASSIFIER_FILTERS,
+        keras_epochs=CLASSIFIER_EPOCHS, qnet_epochs=config.qnet_epochs, batch_size=config.batch_size,
+        with_keras_report=config.with_keras_report, with_qnet_report=config.with_qnet_report,
+        report_subject="Chatbot question classification")
+    train_text_classifier(pyqnet, settings, topics, rows, source=QUESTION_TABLE)
+
+
+if __name__ == "__main__":
+    main()
