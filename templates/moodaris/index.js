@@ -112,11 +112,16 @@ async function onTypeToggle() {
 
 async function load() {
   classNames = await loadClassNames(CLASS_MAP_URL);
-  const warmUp = picturePixels(await loadPicture(WARMUP_PICTURE_URL));
+  const warmUpPicture = await loadPicture(WARMUP_PICTURE_URL);
   const detector = new DetectorWorker(WORKER_URL);
-  const { outputs } = await detector.initialize({ imageData: warmUp });
+  const { outputs } = await detector.initialize({ imageData: picturePixels(warmUpPicture) });
   checkEngine({ NCLASS: outputs }, classNames);
   worker = detector;
+  // The page's own share of a classification (the picture's pixels, the
+  // mesh and the label's font) is warmed up too, and its drawing cleared.
+  await classify(warmUpPicture);
+  clearCanvas(canvas);
+  showResultList(results, []);
   startButton.disabled = !(cameraMode || currentPicture);
 }
 
