@@ -34,6 +34,7 @@ serveOffline('handpose-classification-v1', [
   './utils/pose-features.js',
   './utils/pose-page.js',
   './utils/pose-worker.js',
+  './utils/warm-up.js',
   './utils/app-start.js',
   './utils/camera.js',
   './utils/engine.js',

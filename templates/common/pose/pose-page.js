@@ -8,6 +8,7 @@ import { checkEngine, evaluateEngine, loadClassNames } from './engine.js';
 import { pageElements, showMode } from './page-mode.js';
 import { loadPicture, picturePixels, readAsDataURL } from './picture.js';
 import { interpretRoundedIndex } from './result-interpretation.js';
+import { warmUp } from './warm-up.js';
 import { DetectorWorker } from './worker-client.js';
 import './pose-features.js';
 
@@ -37,7 +38,8 @@ function framePixels(picture) {
 async function startDetector({ workerUrl, loadInPage }, warmUpPicture) {
   if (navigator.userAgent.includes('Firefox')) {
     const detector = await loadInPage();
-    await detector.detect(framePixels(warmUpPicture));
+    const pixels = framePixels(warmUpPicture);
+    await warmUp(() => detector.detect(pixels));
     return detector;
   }
   const worker = new DetectorWorker(workerUrl);
@@ -182,7 +184,9 @@ export function startPosePage(app) {
   startButton.addEventListener('click', () => onStart().catch(report));
   page.typeButton.addEventListener('click', () => onTypeToggle().catch(report));
   // Registered on every address, this machine's included, so that the app
-  // installs and starts offline wherever it is served.
-  registerServiceWorker('./sw.js');
-  return startApp(load);
+  // installs and starts offline wherever it is served. The spinner also waits
+  // for the offline cache, so that its installation never competes with the
+  // first classification.
+  const offlineCache = registerServiceWorker('./sw.js');
+  return startApp(() => Promise.all([load(), offlineCache]));
 }
