@@ -2,7 +2,6 @@
 
 Run from the project folder: python train_keras_with_qnet.py
 """
-import json
 import os
 import random
 import shutil
@@ -27,6 +26,7 @@ from utils.eval_utils import (  # noqa: E402
     test_multioutput_qnet_model_with_csv,
 )
 from utils.log_utils import keras_progress, say  # noqa: E402
+from utils.model_files import move_into, save_engine, save_h5, write_json  # noqa: E402
 from utils.spectrogram_utils import IMAGE_SIZE, read_wav, sound_files, spectrogram_image  # noqa: E402
 
 TRAIN_SHARE = 0.9
@@ -35,8 +35,6 @@ TRAIN_SHARE = 0.9
 SEED = 1337
 BLOCK_FILTERS = (16, 16, 16, 32, 32)
 MODEL_INFO = "model_info.json"
-QNET_MODEL = "qnet_model.nnw"
-QNET_EXPORT = "qnet_model.js"
 TRAINING_TABLE = "training_data.csv"
 TEST_TABLE = "test_data.csv"
 # The engine writes one table per epoch beside this name (log/qnet1.csv, ...).
@@ -78,26 +76,6 @@ def spectrograms(files):
     """Pictures and labels of (file, label) pairs."""
     images = np.stack([spectrogram_image(read_wav(path)) for path, _ in files])
     return images, np.array([label for _, label in files])
-
-
-def save_h5(model, path):
-    temporary = path + ".tmp"
-    model.save(temporary, save_format="h5")
-    os.replace(temporary, path)
-
-
-def write_json(path, data):
-    temporary = path + ".tmp"
-    with open(temporary, "w", encoding="utf-8") as file:
-        json.dump(data, file, indent=4, ensure_ascii=False)
-    os.replace(temporary, path)
-
-
-def move_into_model_folder(name):
-    if not os.path.exists(name):
-        return False
-    os.replace(name, os.path.join(config.model_path, name))
-    return True
 
 
 def features_and_targets(feature_model, images, labels, classes_num):
@@ -177,12 +155,9 @@ def main():
     handle = train_qnet(xs, ys, classes_num)
 
     write_json(MODEL_INFO, {"id": str(int(time.time() * 1000)), "type": "keras-with-qnet", "classes": class_names})
-    print("Save Q-Net .nnw configuration to", pyqnet.save(handle, QNET_MODEL))
-    print("Save Q-Net .js configuration to", pyqnet.source(handle, QNET_EXPORT))
+    save_engine(pyqnet, handle, config.model_path)
     print("Save Q-Net .csv training data to", pyqnet.save(handle, TRAINING_TABLE))
-    for name in (QNET_MODEL, QNET_EXPORT):
-        move_into_model_folder(name)
-    if not move_into_model_folder(MODEL_INFO):
+    if not move_into(config.model_path, MODEL_INFO):
         print("File model_info.json not created.")
 
     datasets = [("Train data", images, labels)]

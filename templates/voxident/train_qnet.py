@@ -2,7 +2,6 @@
 
 Run from the project folder: python train_qnet.py
 """
-import json
 import os
 import shutil
 import sys
@@ -20,11 +19,10 @@ from utils.eval_utils import (  # noqa: E402
     test_multioutput_qnet_model_with_csv,
 )
 from utils.log_utils import say  # noqa: E402
+from utils.model_files import move_into, save_engine, write_json  # noqa: E402
 from utils.spectrogram_utils import read_wav, sound_files, spectrum  # noqa: E402
 
 MODEL_INFO = "model_info.json"
-QNET_MODEL = "qnet_model.nnw"
-QNET_EXPORT = "qnet_model.js"
 RAW_TABLE = "raw_data.csv"
 TRAINING_TABLE = "training_data.csv"
 TEST_TABLE = "test_data.csv"
@@ -45,20 +43,6 @@ def spectrum_table(path, files, classes_num):
 def table_columns(path):
     with open(path) as table:
         return len(table.readline().split(","))
-
-
-def write_json(path, data):
-    temporary = path + ".tmp"
-    with open(temporary, "w", encoding="utf-8") as file:
-        json.dump(data, file, indent=4, ensure_ascii=False)
-    os.replace(temporary, path)
-
-
-def move_into_model_folder(name):
-    if not os.path.exists(name):
-        return False
-    os.replace(name, os.path.join(config.model_path, name))
-    return True
 
 
 def write_report(handle, ys, class_names):
@@ -102,14 +86,10 @@ def main():
         say(pyqnet.train(handle))
 
     write_json(MODEL_INFO, {"id": str(int(time.time() * 1000)), "type": "qnet", "classes": class_names})
-    print("Save Q-Net .nnw configuration to", pyqnet.save(handle, QNET_MODEL))
-    print("Save Q-Net .js configuration to", pyqnet.source(handle, QNET_EXPORT))
     print("Save Q-Net .csv training data to", pyqnet.save(handle, TRAINING_TABLE))
     # The JSON converter loads the export as a CommonJS module.
-    pyqnet.commonjs(QNET_EXPORT)
-    for name in (QNET_MODEL, QNET_EXPORT):
-        move_into_model_folder(name)
-    if not move_into_model_folder(MODEL_INFO):
+    save_engine(pyqnet, handle, config.model_path, commonjs=True)
+    if not move_into(config.model_path, MODEL_INFO):
         print("File model_info.json not created.")
 
     test_files = sound_files(config.test_path, class_names) if os.path.isdir(config.test_path) else []

@@ -1,9 +1,9 @@
-// The whole page while the models load: a turning ring that needs no script
-// time, so it keeps turning however busy the page is.
+// The whole page while the models load: the spinner picture, the same one
+// the page shows before its scripts have run (index.html).
 export default function Loading() {
   return (
     <div className="loading">
-      <div id="spinner" className="progress" role="progressbar" aria-label="Loading the models" />
+      <img id="spinner" src="./spinner.gif" width="60" height="60" alt="Loading the models" />
     </div>
   );
 }

@@ -3,7 +3,7 @@
 import { ResponsiveBar } from '@nivo/bar';
 
 export default function BarChart({ rows, colours, marginLeft }) {
-  const data = rows.map(([name, percentage], index) => ({ name, percentage, classIndex: index })).reverse();
+  const data = rows.map(([name, percentage], index) => ({ name, percentage, colour: colours[index] ?? '#bdbdbd' })).reverse();
   return (
     <ResponsiveBar
       data={data}
@@ -12,7 +12,7 @@ export default function BarChart({ rows, colours, marginLeft }) {
       layout="horizontal"
       padding={0.3}
       margin={{ top: 4, right: 8, bottom: 4, left: marginLeft }}
-      colors={({ data: bar }) => colours[bar.classIndex] ?? '#bdbdbd'}
+      colors={({ data: bar }) => bar.colour}
       axisTop={null}
       axisRight={null}
       axisBottom={null}
