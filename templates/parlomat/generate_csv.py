@@ -1,7 +1,8 @@
 """Engine tables of the chat topics: the decoder's outputs at every answer step, with the word that follows.
 
 Run from the project folder after train_keras_chatbot.py: python generate_csv.py
-Writes <model_path>/<topic>/data.csv for every topic: embedding_dim inputs,
+Writes <model_path>/<topic>/data.csv for every topic: embedding_dim inputs
+(rounded to four decimals, as the app rounds them),
 then one output per vocabulary word, 100 at the next word (at index 0 on the
 padding steps), the patterns in random order.
 """
@@ -19,6 +20,7 @@ import tf_keras  # noqa: E402
 from chatbot_data import read_topics  # noqa: E402
 from utils.dataset_utils import write_feature_table  # noqa: E402
 from utils.log_utils import say  # noqa: E402
+from utils.text_utils import engine_inputs  # noqa: E402
 
 TABLE = "data.csv"
 
@@ -31,7 +33,7 @@ def topic_patterns(topic):
         for step, outputs in enumerate(steps):
             targets = [0.0] * topic.vocabulary_size
             targets[int(topic.decoder_target[answer, step])] = 100.0
-            xs.append([float(v) for v in np.asarray(outputs)])
+            xs.append(engine_inputs(np.asarray(outputs)))
             ys.append(targets)
     order = list(range(len(xs)))
     random.shuffle(order)

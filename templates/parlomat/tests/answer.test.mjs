@@ -2,7 +2,9 @@
 // answers are known.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { NO_ANSWER, NO_RESULT, answerWords, jsonEngine, replyTo } from '../src/utils/answer.js';
+import {
+  NO_ANSWER, NO_RESULT, answerWords, engineInputs, jsonEngine, replyTo,
+} from '../src/utils/answer.js';
 
 const DICTIONARY = { start: 1, end: 2, hello: 3, there: 4 };
 const INFO = { name: 'hand-made', dictionary: DICTIONARY, maxlen_questions: 3, maxlen_answers: 3 };
@@ -76,4 +78,8 @@ test('topics: the first of two equal shares wins; no positive output and a topic
   assert.equal(chat([2, 2, 1], ['money', 'food', 'history']).answer, 'money answer');
   assert.equal(chat([0, -1, 0]).answer, NO_RESULT);
   assert.equal(chat([0, 0, 3]).answer, NO_ANSWER);
+});
+
+test('decoder outputs go to the engine on the four-decimal grid, rounded half up as on the training side', () => {
+  assert.deepEqual(engineInputs([0.12345678, -0.99995, 0.00004999, 1]), [0.1235, -0.9999, 0, 1]);
 });

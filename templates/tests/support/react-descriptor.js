@@ -15,6 +15,17 @@ function precachedFiles(template) {
   return [...worker.matchAll(/\{"?revision"?:(?:"[0-9a-f]+"|null),"?url"?:"([^"]+)"\}/g)].map((match) => match[1]);
 }
 
+// The run-time files of package.json, a "*" standing for any one name of a
+// folder or file (the build expands them the same way).
+function runtimeFiles(template, patterns) {
+  return patterns.flatMap((pattern) => pattern.split('/').reduce((found, segment) => found.flatMap((prefix) => {
+    if (!segment.includes('*')) return [prefix ? `${prefix}/${segment}` : segment];
+    const folder = path.join(template, prefix);
+    const test = new RegExp(`^${segment.split('*').map((part) => part.replace(/[.+?^$(){}|[\]\\]/g, '\\$&')).join('[^/]*')}$`);
+    return fs.existsSync(folder) ? fs.readdirSync(folder).filter((name) => test.test(name)).map((name) => (prefix ? `${prefix}/${name}` : name)) : [];
+  }), ['']).filter((name) => fs.existsSync(path.join(template, name))));
+}
+
 function checkReactPublishing(template, { items }) {
   const published = items.filter((item) => item.tag === 'TPubContainer').map((item) => item.fileName.split('\\').join('/'));
   assert.equal(new Set(published).size, published.length, 'every file published once');
@@ -24,7 +35,7 @@ function checkReactPublishing(template, { items }) {
   const publicFiles = fs.readdirSync(publicFolder, { recursive: true })
     .filter((name) => fs.statSync(path.join(publicFolder, name)).isFile()).map((name) => name.split(path.sep).join('/'));
   const expected = new Set([...Object.values(files).map((file) => file.replace(/^\.\//, '')), ...publicFiles,
-    ...webApp.runtimeFiles, 'asset-manifest.json', 'service-worker.js']);
+    ...runtimeFiles(template, webApp.runtimeFiles), 'asset-manifest.json', 'service-worker.js']);
   assert.deepEqual([...published].sort(), [...expected].sort());
   assert.deepEqual(precachedFiles(template).sort(), [...expected].filter((file) => file !== 'service-worker.js').sort());
 }

@@ -34,6 +34,12 @@ export function answerWords(question, info, { encode, step, score }) {
   return said.join(' ');
 }
 
+// The engine's export keeps four decimals of its interval bounds; the
+// decoder's outputs are rounded to that grid as in training, so that a value
+// the engine learned meets the same interval here.
+const ENGINE_INPUT_SCALE = 10000;
+export const engineInputs = (values) => values.map((value) => Math.round(value * ENGINE_INPUT_SCALE) / ENGINE_INPUT_SCALE);
+
 // The JSON form of an engine model as a scoring function.
 export function jsonEngine({ NCLASS, NVARS, LAYERS, NEURONS, PSTEP, data }) {
   return (inputs) => QNetPredict(inputs, NCLASS, NVARS, LAYERS, NEURONS, PSTEP, data);
@@ -53,7 +59,7 @@ export function createAnswerer({ encoder, decoder, engine, info }) {
   const step = (token, states) => {
     const input = tensor2d([[token]], [1, 1]);
     const [output, stateH, stateC] = decoder.predict([input, ...states]);
-    const values = Array.from(output.dataSync());
+    const values = engineInputs(Array.from(output.dataSync()));
     input.dispose();
     output.dispose();
     states.forEach((state) => state.dispose());

@@ -22,7 +22,8 @@ export default function Chat() {
   const { messages, model, modelIsPredicting } = useSelector((state) => state.classification);
   const [draft, setDraft] = useState('');
   const end = useRef(null);
-  useEffect(() => end.current?.scrollIntoView({ block: 'end' }), [messages, modelIsPredicting]);
+  // In braces: scrollIntoView may return a promise, which React would take for a clean-up.
+  useEffect(() => { end.current?.scrollIntoView({ block: 'end' }); }, [messages, modelIsPredicting]);
   const send = (event) => {
     event.preventDefault();
     const text = draft.trim();
