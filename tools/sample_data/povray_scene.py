@@ -7,6 +7,7 @@ scene text rendered to a JPEG of the size the detectors are fed (480 x 360).
 
 from __future__ import annotations
 
+import argparse
 import math
 import os
 import subprocess
@@ -100,3 +101,21 @@ def render(scene: str, target: Path, quality: int = 90) -> None:
         temporary = target.with_suffix(".tmp.jpg")
         Image.open(picture).convert("RGB").save(temporary, "JPEG", quality=quality)
         os.replace(temporary, target)
+
+
+def render_poses(description: str, poses, scene, default_count: int, argv=None) -> int:
+    """The command line of a pose renderer: OUTPUT [--count N] [--seed S].
+
+    Writes OUTPUT/<pose>/<pose>_NN.jpg, `count` pictures of each pose in turn,
+    each from scene(pose, rng) with one random generator seeded once.
+    """
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("output", type=Path)
+    parser.add_argument("--count", type=int, default=default_count, help="pictures per pose")
+    parser.add_argument("--seed", type=int, default=2026)
+    args = parser.parse_args(argv)
+    rng = np.random.default_rng(args.seed)
+    for pose in poses:
+        for number in range(1, args.count + 1):
+            render(scene(pose, rng), args.output / pose / f"{pose}_{number:02d}.jpg")
+    return 0

@@ -9,7 +9,6 @@ turn, place, wall and light.
 
 from __future__ import annotations
 
-import argparse
 import math
 import sys
 from pathlib import Path
@@ -17,7 +16,7 @@ from pathlib import Path
 import numpy as np
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from povray_scene import Tube, placement, render, rotation, scene_text  # noqa: E402
+from povray_scene import Tube, placement, render_poses, rotation, scene_text  # noqa: E402
 
 # Model units are centimetres: feet on y = 0, the figure faces -z (the camera),
 # its left side on +x (the viewer's right).
@@ -87,18 +86,5 @@ def figure_scene(pose: str, rng: np.random.Generator) -> str:
                       look_at=(0.0, rng.uniform(100, 118), 0.0), wall_distance=150.0, floor=True)
 
 
-def main(argv=None) -> int:
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("output", type=Path)
-    parser.add_argument("--count", type=int, default=18, help="pictures per pose")
-    parser.add_argument("--seed", type=int, default=2026)
-    args = parser.parse_args(argv)
-    rng = np.random.default_rng(args.seed)
-    for pose in POSES:
-        for number in range(1, args.count + 1):
-            render(figure_scene(pose, rng), args.output / pose / f"{pose}_{number:02d}.jpg")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(render_poses(__doc__.splitlines()[0], POSES, figure_scene, 18))

@@ -8,7 +8,6 @@ random finger spread and bend, skin tone, sleeve, turn, size, place, wall and li
 
 from __future__ import annotations
 
-import argparse
 import math
 import sys
 from pathlib import Path
@@ -16,7 +15,7 @@ from pathlib import Path
 import numpy as np
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from povray_scene import Tube, placement, render, rotation, scene_text  # noqa: E402
+from povray_scene import Tube, placement, render_poses, rotation, scene_text  # noqa: E402
 
 # Model units are centimetres: wrist centre at the origin, fingers along +y,
 # palm facing -z (the camera), thumb on the +x side.
@@ -91,18 +90,5 @@ def hand_scene(pose: str, rng: np.random.Generator) -> str:
     return scene_text(hand_tubes(pose, rng), place, rng, camera_distance=rng.uniform(42, 58))
 
 
-def main(argv=None) -> int:
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("output", type=Path)
-    parser.add_argument("--count", type=int, default=30, help="pictures per pose")
-    parser.add_argument("--seed", type=int, default=2026)
-    args = parser.parse_args(argv)
-    rng = np.random.default_rng(args.seed)
-    for pose in POSES:
-        for number in range(1, args.count + 1):
-            render(hand_scene(pose, rng), args.output / pose / f"{pose}_{number:02d}.jpg")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(render_poses(__doc__.splitlines()[0], POSES, hand_scene, 30))
