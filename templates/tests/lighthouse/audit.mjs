@@ -43,18 +43,36 @@ function waitForDevTools(child) {
   });
 }
 
+async function groupEnded(group) {
+  for (let i = 0; i < 50; i += 1) {
+    try {
+      process.kill(-group, 0);
+    } catch (error) {
+      if (error.code === 'ESRCH') return;
+      throw error;
+    }
+    await new Promise((resolve) => { setTimeout(resolve, 100); });
+  }
+}
+
 async function launchChromium() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'velm-lighthouse-'));
   const child = spawn('/usr/bin/chromium', ['--headless=new', '--remote-debugging-port=0', `--user-data-dir=${profile}`,
-    ...browser.BROWSER_ARGS, OFFLINE_RULES, 'about:blank'], { stdio: ['ignore', 'ignore', 'pipe'] });
+    ...browser.BROWSER_ARGS, OFFLINE_RULES, 'about:blank'], { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
   const ended = new Promise((resolve) => { child.once('exit', resolve); });
   const port = await waitForDevTools(child);
   return {
     port,
     close: async () => {
-      if (child.exitCode === null && child.signalCode === null) child.kill('SIGTERM');
+      // Chromium's helper processes share its process group and write into
+      // the profile too: the whole group is ended, and waited for.
+      try {
+        process.kill(-child.pid, 'SIGTERM');
+      } catch (error) {
+        if (error.code !== 'ESRCH') throw error;
+      }
       await ended;
-      // Helper processes may still close their files for a moment.
+      await groupEnded(child.pid);
       fs.rmSync(profile, {
         recursive: true, force: true, maxRetries: 10, retryDelay: 200,
       });
