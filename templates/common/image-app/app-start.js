@@ -30,7 +30,8 @@ export function showStatus(text, { spinner = document.getElementById('spinner') 
     status = document.createElement('p');
     status.id = 'status';
     status.setAttribute('role', 'alert');
-    (spinner && spinner.parentElement ? spinner.parentElement : document.body).after(status);
+    if (spinner && spinner.parentElement) spinner.parentElement.after(status);
+    else document.body.append(status);
   }
   status.textContent = text;
   return status;
