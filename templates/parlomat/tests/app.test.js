@@ -22,12 +22,12 @@ function serveTrainedApp() {
 // Sends the question and returns the bot's reply once it shows, and whether
 // the typing indicator showed while the bot thought.
 async function ask(page, question) {
-  const answered = await page.locator('.message.bot').count();
+  const answered = await page.locator('.chat-message.bot').count();
   await page.fill('#message', question);
   await page.click('#send');
   const typing = await page.locator('.typing').isVisible();
-  await page.locator('.message.bot').nth(answered).waitFor({ timeout: TIMEOUT });
-  const reply = (await page.locator('.message.bot .bubble').nth(answered).textContent()).trim();
+  await page.locator('.chat-message.bot').nth(answered).waitFor({ timeout: TIMEOUT });
+  const reply = (await page.locator('.chat-message.bot .bubble').nth(answered).textContent()).trim();
   return { reply, typing };
 }
 
@@ -42,7 +42,7 @@ test('every training question gets a non-empty answer, also offline', { timeout:
       assert.ok(typing, 'the typing indicator shows while the bot answers');
       console.log(`${TRAINING_QUESTIONS[i].text} -> ${reply}`);
     });
-    const userMessages = await app.page.locator('.message.user .bubble').allTextContents();
+    const userMessages = await app.page.locator('.chat-message.user .bubble').allTextContents();
     assert.deepEqual(userMessages, TRAINING_QUESTIONS.map((question) => question.text));
 
     await app.page.evaluate(() => navigator.serviceWorker.ready);

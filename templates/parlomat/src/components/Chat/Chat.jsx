@@ -8,7 +8,7 @@ function Message({ message }) {
   if (message.type === 'notification') return <li className="notification">{message.text}</li>;
   const fromBot = message.author.id === CHATBOT.id;
   return (
-    <li className={fromBot ? 'message bot' : 'message user'} data-author={message.author.name}>
+    <li className={fromBot ? 'chat-message bot' : 'chat-message user'} data-author={message.author.name}>
       {fromBot
         ? <img className="avatar" src="./icons/32.png" width="32" height="32" alt="chatbot" />
         : <span className="avatar" aria-hidden="true">You</span>}
