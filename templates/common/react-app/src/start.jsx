@@ -9,7 +9,8 @@ import { register } from './serviceWorkerRegistration.js';
 import { createAppStore } from './store/store.js';
 import './shell.css';
 
-// load: the app's loadClassificationModel thunk creator.
+// load(ready): the app's loadClassificationModel thunk creator; `ready`
+// resolves when the offline copy is in place.
 export function startApp({ App, reducer, load }) {
   const store = createAppStore(reducer);
   createRoot(document.getElementById('root')).render(
@@ -19,9 +20,8 @@ export function startApp({ App, reducer, load }) {
       </Provider>
     </StrictMode>,
   );
-  register();
   // The chart comes with the first result; fetched while the models load,
   // it does not slow that first answer down.
-  store.dispatch(load()).then(preloadChart);
+  store.dispatch(load(Promise.all([register(), preloadChart()])));
   return store;
 }

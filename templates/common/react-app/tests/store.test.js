@@ -49,6 +49,17 @@ test('loading: flag on, model stored, flag off; a failure says the app could not
   assert.deepEqual(states.map((s) => s.modelIsLoading), [true, true, false]);
   assert.deepEqual(store.getState().classification.model, { classNames: ['a', 'b'] });
 
+  // The page stays loading until what it also waits for (the offline copy) is there.
+  let offlineReady;
+  const waiting = recordingStore();
+  const loading = waiting.store.dispatch(loadClassificationModel(async () => 'model',
+    new Promise((resolve) => { offlineReady = resolve; })));
+  await new Promise((resolve) => setTimeout(resolve, 10));
+  assert.deepEqual([waiting.store.getState().classification.modelIsLoading, waiting.store.getState().classification.model], [true, null]);
+  offlineReady();
+  await loading;
+  assert.deepEqual([waiting.store.getState().classification.modelIsLoading, waiting.store.getState().classification.model], [false, 'model']);
+
   const failed = recordingStore();
   await failed.store.dispatch(loadClassificationModel(async () => { throw new Error('model/model.json: 404 Not Found'); }));
   const state = failed.store.getState().classification;

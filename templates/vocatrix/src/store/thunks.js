@@ -10,6 +10,6 @@ import { loadModel, predictAudio } from '../utils/model.js';
 export const RECORDING_MILLISECONDS = 950;
 
 export const classificationReducer = createClassificationReducer(AUDIO_FIELDS);
-export const loadClassificationModel = () => loadWith(loadModel);
+export const loadClassificationModel = (ready) => loadWith(loadModel, ready);
 export const predict = ({ audio, model }) => predictWith(() => predictAudio(model, audio));
 export const record = () => timedRecord(RECORDING_MILLISECONDS);

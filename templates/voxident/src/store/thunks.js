@@ -8,5 +8,5 @@ import {
 import { loadModel, predictAudio } from '../utils/model.js';
 
 export const classificationReducer = createClassificationReducer(AUDIO_FIELDS);
-export const loadClassificationModel = () => loadWith(loadModel);
+export const loadClassificationModel = (ready) => loadWith(loadModel, ready);
 export const predict = ({ audio, model }) => predictWith(() => predictAudio(model, audio));

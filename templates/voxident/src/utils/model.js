@@ -1,14 +1,25 @@
 // The speaker app's engine: loaded into a worker, asked for one recording at a time.
-import { readWavFile } from './audio.js';
+import { CLIP_SAMPLES, readWavFile, SAMPLE_RATE } from './audio.js';
 import { address, readClassNames } from './model-info.js';
 import { classificationResult } from './result-interpretation.js';
+import { encodeWav } from './wav.js';
 import { createWorkerClient } from './worker-rpc.js';
 
 export async function loadModel() {
   const classNames = await readClassNames(address('./model/model_info.json'));
   const worker = createWorkerClient(new Worker(new URL('./model-worker.js', import.meta.url), { type: 'module' }));
   await worker.call('load', { engineUrl: address('./model/qnet_model.json'), classNames });
-  return { classNames, worker };
+  const model = { classNames, worker };
+  // One second of silence through the whole path (decoding, the worker, the
+  // engine), so that the first recording the user waits for is as quick as
+  // the later ones.
+  const silence = URL.createObjectURL(new Blob([encodeWav(new Float32Array(CLIP_SAMPLES), SAMPLE_RATE)], { type: 'audio/wav' }));
+  try {
+    await predictAudio(model, silence);
+  } finally {
+    URL.revokeObjectURL(silence);
+  }
+  return model;
 }
 
 export async function predictAudio(model, audioUrl) {

@@ -40,12 +40,14 @@ function seconds(start) {
   return (performance.now() - start) / 1000;
 }
 
-// loadModel() resolves to whatever the app's predictions need.
-export const loadClassificationModel = (loadModel) => async (dispatch) => {
+// loadModel() resolves to whatever the app's predictions need; the page stays
+// loading until `ready` (the offline copy, say) has resolved too.
+export const loadClassificationModel = (loadModel, ready = null) => async (dispatch) => {
   dispatch(toggleModelIsLoading(true));
   const start = performance.now();
   try {
-    dispatch(setModel(await loadModel()));
+    const [model] = await Promise.all([loadModel(), ready]);
+    dispatch(setModel(model));
     console.log('model loading time: ', seconds(start));
   } catch (error) {
     dispatch(setMessage(`The app could not start: ${error.message ?? error}`));
