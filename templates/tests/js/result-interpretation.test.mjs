@@ -2,7 +2,7 @@
 // engines, the rounded index for the one-output engines.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { interpretPercentages, interpretRoundedIndex } from '../../common/image-app/result-interpretation.js';
+import { classificationResult, interpretPercentages, interpretRoundedIndex } from '../../common/image-app/result-interpretation.js';
 
 const NAMES = ['anna', 'ben', 'cleo'];
 
@@ -46,4 +46,18 @@ test('rounded index: rounded, held within the classes', () => {
 test('rounded index: an output that is not a number, or no class, gives no result', () => {
   for (const outputs of [[NaN], [Infinity], [-Infinity], []]) assert.equal(interpretRoundedIndex(outputs, NAMES), null);
   assert.equal(interpretRoundedIndex([0], []), null);
+});
+
+test('the React apps\' result: winner, its percentage and index, every class with its share', () => {
+  const cases = [
+    // equal highest shares: the lower index wins; negatives take no share
+    { outputs: [2, 2, -7], expected: { objectClass: 'anna', score: 50, index: 0, array: [['anna', 50], ['ben', 50], ['cleo', 0]] } },
+    { outputs: [0.1, 0.2, 0.7], expected: { objectClass: 'cleo', score: 70, index: 2, array: [['anna', 10], ['ben', 20], ['cleo', 70]] } },
+    // nothing positive: "no result" with no score and every share 0
+    { outputs: [0, -1, -2], expected: { objectClass: 'no result', score: null, index: -1, array: [['anna', 0], ['ben', 0], ['cleo', 0]] } },
+    { outputs: [0, 0, 0], expected: { objectClass: 'no result', score: null, index: -1, array: [['anna', 0], ['ben', 0], ['cleo', 0]] } },
+  ];
+  for (const { outputs, expected } of cases) {
+    assert.deepEqual(classificationResult(outputs, NAMES), expected, `outputs ${outputs}`);
+  }
 });
