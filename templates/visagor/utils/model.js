@@ -15,8 +15,8 @@ const inApp = (relative) => new URL(relative, APP_FOLDER).href;
 // The first prediction would otherwise pay for compiling and allocating
 // every operation, and the browser optimises its WebAssembly code only once
 // it has run a few times: passes over a blank frame and a blank face do it
-// while the page still shows its spinner, until a pass takes no longer than
-// the one before it.
+// while the page still shows its spinner, until a pass is no longer clearly
+// faster than the one before it (five at most).
 const WARM_UP_PASSES = 5;
 
 async function warmUp({ featureModel, detector }) {
