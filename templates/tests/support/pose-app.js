@@ -138,6 +138,30 @@ function definePoseAppTests(app) {
       }
     });
 
+  test(`${name}: the detector in the page (Firefox's path) finds what the worker finds`, { timeout: 2 * TIMEOUT },
+    async () => {
+      const opened = await openApp(serve());
+      try {
+        // The warm-up picture: the published app carries it (not the training pictures).
+        const [fromWorker, fromPage] = await opened.page.evaluate(async (address) => {
+          const { DetectorWorker } = await import('./utils/worker-client.js');
+          const { loadPicture, picturePixels } = await import('./utils/picture.js');
+          const [detection] = Object.values(await import('./utils/model.js'));
+          const pixels = () => picturePixels(picture, { canvasWidth: 480, canvasHeight: 360 });
+          const picture = await loadPicture(address);
+          const worker = new DetectorWorker(detection.workerUrl);
+          await worker.initialize({ imageData: pixels() });
+          const inWorker = detection.features(await worker.predict(pixels()));
+          const inPage = await detection.loadInPage();
+          return [inWorker, detection.features(await inPage.detect(pixels()))];
+        }, 'warmup.jpg');
+        assert.equal(fromWorker.length, app.subject === 'hand' ? 40 : 24);
+        assert.deepEqual(fromPage, fromWorker);
+      } finally {
+        await opened.close();
+      }
+    });
+
   test(`${name}: camera mode classifies snapshots until stopped and toggles back`, { timeout: 2 * TIMEOUT }, async () => {
     const picture = pictures[0];
     const video = await writeFakeCameraVideo(picture.file, path.join(os.tmpdir(), `${name}-camera-${process.pid}.y4m`));
