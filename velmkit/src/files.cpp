@@ -1,22 +1,10 @@
+// The file routines that every platform shares: whole-file reads and
+// crash-safe writes through the one shared implementation.
 #include "velmkit/files.h"
-
-#include <sys/stat.h>
 
 #include "velmcommon/files.h"
 
 namespace velmkit {
-
-bool FileExists(const std::string& path) {
-  struct stat info {};
-  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-bool DirectoryExists(const std::string& path) {
-  struct stat info {};
-  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-bool CreateDir(const std::string& path) { return !path.empty() && mkdir(path.c_str(), 0777) == 0; }
 
 bool ReadWholeFile(const std::string& path, std::string& content) {
   try {
@@ -31,17 +19,6 @@ bool WriteFileAtomically(const std::string& path, const std::string& content) {
   try {
     velmcommon::WriteFileAtomically(path, content);
     return true;
-  } catch (const velmcommon::FileError&) {
-    return false;
-  }
-}
-
-bool CopyFileNoOverwrite(const std::string& source, const std::string& target) {
-  try {
-    if (!FileExists(source)) return false;
-    velmcommon::AtomicFile copy(target);
-    copy.Write(velmcommon::ReadWholeFile(source));
-    return copy.CommitIfAbsent();
   } catch (const velmcommon::FileError&) {
     return false;
   }

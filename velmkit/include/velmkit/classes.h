@@ -5,7 +5,16 @@
 #include <string>
 #include <vector>
 
+// What velmkit offers the host and the modules: the one set of declarations
+// a velmkit.dll exports and a module imports on Windows, or leaves visible in
+// libvelmkit.so.
+#if defined(_WIN32) && defined(VELMKIT_BUILDING_DLL)
+#define VELMKIT_API __declspec(dllexport)
+#elif defined(_WIN32)
+#define VELMKIT_API __declspec(dllimport)
+#else
 #define VELMKIT_API __attribute__((visibility("default")))
+#endif
 
 // Gives a class its run-time name, the name under which it is stored in a
 // project descriptor and registered with the host. Place it first in the class.

@@ -1,4 +1,5 @@
-// File routines of the platform.
+// File routines of the platform. Names are UTF-8; on Windows every call
+// passes them to the wide (UTF-16) interfaces.
 #pragma once
 
 #include <string>
@@ -24,17 +25,21 @@ VELMKIT_API bool CreateDir(const std::string& path);
 // else $topdir/.Trash-$uid), so that nothing is copied. A name already in the
 // trash gets a suffix (".2", ".3", ...). False, and nothing moved, when no
 // trash can be written.
+// On Windows the shell's file operation moves it to the recycle bin, and the
+// shell asks the user first where a drive has no recycle bin.
 VELMKIT_API bool MoveToTrash(const std::string& path);
-// The home trash folder (.../Trash, holding files/ and info/).
+// The home trash folder (.../Trash, holding files/ and info/); empty on
+// Windows, whose recycle bin the shell keeps.
 VELMKIT_API std::string TrashFolder();
-// The trash folder MoveToTrash uses for `path`.
+// The trash folder MoveToTrash uses for `path`; empty on Windows.
 VELMKIT_API std::string TrashFolderFor(const std::string& path);
 
 // Copies `source` to `target` without ever replacing a file at `target`, even
 // one that appears during the copy: the data goes to a temporary file beside
 // the target, which is then linked to the target name (refused when that name
 // exists) and unlinked. False when the target exists or the copy fails; no
-// partial target is left.
+// partial target is left. On Windows CopyFileW (fail if it exists) copies to
+// the temporary name and a move that never replaces puts it in place.
 VELMKIT_API bool CopyFileNoOverwrite(const std::string& source, const std::string& target);
 
 // Writes `content` to a temporary file beside `path` and renames it into

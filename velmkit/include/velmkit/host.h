@@ -75,7 +75,9 @@ using Publisher = std::function<PublishResult(const TPubFrame& frame, const std:
 VELMKIT_API void SetPublisher(Publisher publisher);
 
 // Opens an address in the user's browser. The default runs
-// `xdg-open <address>` without a shell and does not report failure.
+// `xdg-open <address>` without a shell and does not report failure; on
+// Windows it is ShellExecuteW with the verb "Open", for http, https and file
+// addresses only, since the shell would start a program as readily.
 using AddressOpener = std::function<void(const std::string& address)>;
 // Empty restores the default.
 VELMKIT_API void SetAddressOpener(AddressOpener opener);

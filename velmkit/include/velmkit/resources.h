@@ -17,6 +17,12 @@
 //                    language-codepage key such as "040904E4"), u32 entry count,
 //                    per entry a key string and a value string;
 //                  where a string is u32 byte length and UTF-8 bytes.
+//
+// On Windows a module carries them as Windows resources (made by windres from
+// the same arguments, cmake/VelmkitWindows.cmake): string table block 4096
+// in the neutral language, RCDATA PWA_APP, icon group MAINICON and version
+// block 1 in US English; they are read with the Windows resource API, the
+// file opened as data only, and the icons handed out as BMP files again.
 #pragma once
 
 #include <cstdint>
@@ -71,7 +77,8 @@ class VELMKIT_API ResourceError : public std::runtime_error {
 // The string table id of a module form's component name.
 constexpr std::uint32_t kComponentNameStringId = 65520;
 
-// Reads the resource sections of the 64-bit little-endian ELF file at `path`.
+// Reads the resource sections of the 64-bit little-endian ELF file at `path`
+// (on Windows, the resources of the DLL).
 // Sections that are absent stay empty. Throws ResourceError for a file that is
 // not such an ELF file, or whose sections or records run out of bounds.
 VELMKIT_API ModuleResources ReadModuleResources(const std::string& path);

@@ -1,0 +1,136 @@
+# velmkit on Windows: the platform files, pugixml built from its sources
+# (Debian has no MinGW build of it), and velmkit_embed_resources writing a
+# resource script for windres instead of ELF sections.
+
+add_library(pugixml STATIC ${CMAKE_CURRENT_LIST_DIR}/../third_party/pugixml/src/pugixml.cpp)
+target_include_directories(pugixml SYSTEM PUBLIC ${CMAKE_CURRENT_LIST_DIR}/../third_party/pugixml/src)
+# The library's own code, compiled as it ships: our warning set is not its.
+target_compile_options(pugixml PRIVATE -w)
+add_library(pugixml::pugixml ALIAS pugixml)
+
+target_sources(velmkit PRIVATE
+  src/files_windows.cpp
+  src/open_address_windows.cpp
+  src/resources_windows.cpp
+  src/trash_windows.cpp)
+target_link_libraries(velmkit PRIVATE shell32)
+# velmkit.dll, as the modules import it, offers exactly the declarations
+# marked VELMKIT_API.
+set_target_properties(velmkit PROPERTIES PREFIX "")
+target_compile_definitions(velmkit PRIVATE VELMKIT_BUILDING_DLL)
+target_link_options(velmkit PRIVATE -Wl,--exclude-all-symbols)
+
+# velmkit_embed_resources(<target> ...): the arguments of the Linux version
+# (cmake/VelmkitResources.cmake), turned into <target>_resources.rc: the
+# string table in the neutral language, PWA_APP as RCDATA, MAINICON made from
+# the BMP images, and the version block, all else US English.
+# A quoted resource-script string: quotes doubled, backslashes escaped.
+function(_velmkit_rc_string out text)
+  string(REPLACE "\\" "\\\\" text "${text}")
+  string(REPLACE "\"" "\"\"" text "${text}")
+  set(${out} "\"${text}\"" PARENT_SCOPE)
+endfunction()
+
+function(velmkit_embed_resources target)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG ""
+    "COMPONENT_NAME;PWA_APP;VERSION;PRODUCT_VERSION;FILE_FLAGS;FILE_OS;FILE_TYPE;FILE_SUBTYPE"
+    "STRINGS;ICONS;TRANSLATIONS;STRING_TABLES;VERSION_STRINGS;DEPENDS")
+  if(ARG_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "velmkit_embed_resources: unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
+  endif()
+
+  set(rc "// Resources of ${target}, made by velmkit_embed_resources.\n#pragma code_page(65001)\n")
+  set(payloads "")
+
+  set(strings ${ARG_STRINGS})
+  if(DEFINED ARG_COMPONENT_NAME)
+    list(PREPEND strings 65520 "${ARG_COMPONENT_NAME}")
+  endif()
+  if(strings)
+    string(APPEND rc "\nLANGUAGE 0, 0\nSTRINGTABLE\nBEGIN\n")
+    list(LENGTH strings count)
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE 0 ${last} 2)
+      math(EXPR j "${i} + 1")
+      list(GET strings ${i} id)
+      list(GET strings ${j} text)
+      _velmkit_rc_string(quoted "${text}")
+      string(APPEND rc "  ${id}, ${quoted}\n")
+    endforeach()
+    string(APPEND rc "END\n")
+  endif()
+
+  # LANG_ENGLISH, SUBLANG_ENGLISH_US: 1033.
+  string(APPEND rc "\nLANGUAGE 9, 1\n")
+  if(ARG_PWA_APP)
+    _velmkit_rc_string(quoted "${ARG_PWA_APP}")
+    string(APPEND rc "PWA_APP RCDATA ${quoted}\n")
+    list(APPEND payloads "${ARG_PWA_APP}")
+  endif()
+
+  if(ARG_ICONS)
+    set(bmp_to_ico "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/bmp_to_ico.py")
+    set(ico "${CMAKE_CURRENT_BINARY_DIR}/${target}_mainicon.ico")
+    add_custom_command(OUTPUT "${ico}"
+      COMMAND ${Python3_EXECUTABLE} "${bmp_to_ico}" "${ico}" ${ARG_ICONS}
+      DEPENDS "${bmp_to_ico}" ${ARG_ICONS}
+      COMMENT "Icon of ${target}"
+      VERBATIM)
+    target_sources(${target} PRIVATE "${ico}")
+    _velmkit_rc_string(quoted "${ico}")
+    string(APPEND rc "MAINICON ICON ${quoted}\n")
+    list(APPEND payloads "${ico}")
+  endif()
+
+  if(ARG_VERSION)
+    if(NOT ARG_PRODUCT_VERSION)
+      set(ARG_PRODUCT_VERSION "${ARG_VERSION}")
+    endif()
+    foreach(field FILE_FLAGS FILE_OS FILE_TYPE FILE_SUBTYPE)
+      if(NOT DEFINED ARG_${field})
+        set(ARG_${field} 0)
+      endif()
+    endforeach()
+    string(REPLACE "." "," file_version "${ARG_VERSION}")
+    string(REPLACE "." "," product_version "${ARG_PRODUCT_VERSION}")
+    string(APPEND rc "1 VERSIONINFO\nFILEVERSION ${file_version}\nPRODUCTVERSION ${product_version}\n"
+      "FILEFLAGSMASK 0x3f\nFILEFLAGS ${ARG_FILE_FLAGS}\nFILEOS ${ARG_FILE_OS}\nFILETYPE ${ARG_FILE_TYPE}\n"
+      "FILESUBTYPE ${ARG_FILE_SUBTYPE}\nBEGIN\n  BLOCK \"StringFileInfo\"\n  BEGIN\n")
+    list(LENGTH ARG_VERSION_STRINGS count)
+    foreach(table IN LISTS ARG_STRING_TABLES)
+      string(APPEND rc "    BLOCK \"${table}\"\n    BEGIN\n")
+      if(count GREATER 0)
+        math(EXPR last "${count} - 1")
+        foreach(i RANGE 0 ${last} 2)
+          math(EXPR j "${i} + 1")
+          list(GET ARG_VERSION_STRINGS ${i} key)
+          list(GET ARG_VERSION_STRINGS ${j} value)
+          _velmkit_rc_string(quoted_key "${key}")
+          _velmkit_rc_string(quoted_value "${value}")
+          string(APPEND rc "      VALUE ${quoted_key}, ${quoted_value}\n")
+        endforeach()
+      endif()
+      string(APPEND rc "    END\n")
+    endforeach()
+    string(APPEND rc "  END\n")
+    if(ARG_TRANSLATIONS)
+      list(JOIN ARG_TRANSLATIONS ", " translations)
+      string(APPEND rc "  BLOCK \"VarFileInfo\"\n  BEGIN\n    VALUE \"Translation\", ${translations}\n  END\n")
+    endif()
+    string(APPEND rc "END\n")
+  endif()
+
+  set(rc_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.rc")
+  file(GENERATE OUTPUT "${rc_file}" CONTENT "${rc}")
+  target_sources(${target} PRIVATE "${rc_file}")
+
+  set(depends ${payloads})
+  foreach(dependency IN LISTS ARG_DEPENDS)
+    if(TARGET ${dependency})
+      add_dependencies(${target} ${dependency})
+    else()
+      list(APPEND depends "${dependency}")
+    endif()
+  endforeach()
+  set_source_files_properties("${rc_file}" PROPERTIES OBJECT_DEPENDS "${depends}")
+endfunction()
