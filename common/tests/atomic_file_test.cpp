@@ -9,22 +9,15 @@
 #include <thread>
 #include <vector>
 
-#include "temp_folder.h"
 #include "velmcommon/files.h"
+#include "velmtest/temp_folder.h"
 
 namespace velmcommon {
 namespace {
 
 namespace fs = std::filesystem;
-using velmtools::testing::ReadFile;
-using velmtools::testing::TempFolder;
-
-std::vector<std::string> Names(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using velmtest::ReadFile;
+using velmtest::TempFolder;
 
 unsigned ModeOf(const fs::path& path) {
   struct stat info {};
@@ -36,11 +29,11 @@ TEST(AtomicFile, NewFileTakesItsModeFromTheUmaskAndLeavesTheUmaskAlone) {
   for (const mode_t mask : {mode_t{022}, mode_t{077}, mode_t{002}}) {
     TempFolder folder;
     const mode_t saved = ::umask(mask);
-    WriteFileAtomically(folder.path() / "new.txt", "content");
+    WriteFileAtomically(folder.Path() / "new.txt", "content");
     const mode_t after = ::umask(saved);
     EXPECT_EQ(after, mask);
-    EXPECT_EQ(ModeOf(folder.path() / "new.txt"), 0666u & ~mask) << std::oct << mask;
-    EXPECT_EQ(ReadFile(folder.path() / "new.txt"), "content");
+    EXPECT_EQ(ModeOf(folder.Path() / "new.txt"), 0666u & ~mask) << std::oct << mask;
+    EXPECT_EQ(ReadFile(folder.Path() / "new.txt"), "content");
   }
 }
 
@@ -52,13 +45,13 @@ TEST(AtomicFile, ReplacedFileKeepsItsModeAndAnEmptyContentIsAFile) {
   EXPECT_EQ(ReadFile(target), "");
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
   EXPECT_EQ(ModeOf(target), 0604u);
-  EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"config.py"});
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"config.py"});
 }
 
 TEST(AtomicFile, NeverWritesThroughALink) {
   TempFolder folder;
   const fs::path victim = folder.Write("victim.txt", "precious");
-  const fs::path target = folder.path() / "model.nnw";
+  const fs::path target = folder.Path() / "model.nnw";
   // The link at the target itself is replaced, and a link at the name a
   // predictable temporary file would have ("<target>.tmp<pid>") is left alone.
   fs::create_symlink(victim, target);
@@ -71,7 +64,7 @@ TEST(AtomicFile, NeverWritesThroughALink) {
 
 TEST(AtomicFile, ConcurrentWritersOfOneTargetNeverMixAndReadersSeeWholeFiles) {
   TempFolder folder;
-  const fs::path target = folder.path() / "shared.csv";
+  const fs::path target = folder.Path() / "shared.csv";
   constexpr int kWriters = 6;
   constexpr int kRounds = 40;
   constexpr std::size_t kSize = 48 * 1024;
@@ -101,22 +94,22 @@ TEST(AtomicFile, ConcurrentWritersOfOneTargetNeverMixAndReadersSeeWholeFiles) {
   writing = false;
   reader.join();
   EXPECT_EQ(failures, 0);
-  EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"shared.csv"}) << "no temporary file is left";
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"shared.csv"}) << "no temporary file is left";
 }
 
 TEST(AtomicFile, FailuresNameTheTargetAndLeaveTheOldContentAndNoTemporaryFile) {
   TempFolder folder;
   try {
-    WriteFileAtomically((folder.path() / "missing/t.csv").string(), "x");
+    WriteFileAtomically((folder.Path() / "missing/t.csv").string(), "x");
     FAIL() << "a missing folder must fail";
   } catch (const FileError& error) {
     EXPECT_NE(std::string(error.what()).find("missing/t.csv"), std::string::npos) << error.what();
   }
   // A folder in the way of the target makes the rename fail.
   folder.Write("dir.csv/inner/file", "kept");
-  EXPECT_THROW(WriteFileAtomically((folder.path() / "dir.csv").string(), "new"), FileError);
-  EXPECT_EQ(ReadFile(folder.path() / "dir.csv/inner/file"), "kept");
-  EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"dir.csv"});
+  EXPECT_THROW(WriteFileAtomically((folder.Path() / "dir.csv").string(), "new"), FileError);
+  EXPECT_EQ(ReadFile(folder.Path() / "dir.csv/inner/file"), "kept");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"dir.csv"});
 }
 
 TEST(AtomicFile, WithoutCommitNothingIsWritten) {
@@ -127,35 +120,35 @@ TEST(AtomicFile, WithoutCommitNothingIsWritten) {
     file.Write("half of the new");
   }
   EXPECT_EQ(ReadFile(target), "old");
-  EXPECT_EQ(Names(folder.path()), std::vector<std::string>{"kept.txt"});
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"kept.txt"});
 }
 
 TEST(AtomicFile, CommitIfAbsentNeverReplacesAnything) {
   TempFolder folder;
   const fs::path file = folder.Write("file.jpg", "existing");
-  fs::create_directory(folder.path() / "folder.jpg");
-  fs::create_symlink(folder.path() / "nowhere", folder.path() / "dangling.jpg");
+  fs::create_directory(folder.Path() / "folder.jpg");
+  fs::create_symlink(folder.Path() / "nowhere", folder.Path() / "dangling.jpg");
   for (const char* name : {"file.jpg", "folder.jpg", "dangling.jpg"}) {
-    AtomicFile copy((folder.path() / name).string());
+    AtomicFile copy((folder.Path() / name).string());
     copy.Write("new");
     EXPECT_FALSE(copy.CommitIfAbsent()) << name;
   }
   EXPECT_EQ(ReadFile(file), "existing");
-  EXPECT_FALSE(fs::exists(folder.path() / "nowhere"));
-  AtomicFile fresh((folder.path() / "fresh.jpg").string());
+  EXPECT_FALSE(fs::exists(folder.Path() / "nowhere"));
+  AtomicFile fresh((folder.Path() / "fresh.jpg").string());
   fresh.Write("new");
   EXPECT_TRUE(fresh.CommitIfAbsent());
-  EXPECT_EQ(ReadFile(folder.path() / "fresh.jpg"), "new");
-  EXPECT_EQ(Names(folder.path()), (std::vector<std::string>{"dangling.jpg", "file.jpg", "folder.jpg", "fresh.jpg"}));
+  EXPECT_EQ(ReadFile(folder.Path() / "fresh.jpg"), "new");
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"dangling.jpg", "file.jpg", "folder.jpg", "fresh.jpg"}));
 }
 
 TEST(ReadWholeFile, ReadsBytesAndRefusesFoldersAndMissingFilesByName) {
   TempFolder folder;
   const std::string bytes("a\0b\r\n\xFF", 6);
   folder.Write("data.bin", bytes);
-  EXPECT_EQ(ReadWholeFile((folder.path() / "data.bin").string()), bytes);
+  EXPECT_EQ(ReadWholeFile((folder.Path() / "data.bin").string()), bytes);
   for (const std::string name : {"absent.bin", ""}) {
-    const std::string path = (folder.path() / name).string();
+    const std::string path = (folder.Path() / name).string();
     try {
       ReadWholeFile(path);
       FAIL() << path;

@@ -9,9 +9,16 @@ namespace {
 
 TEST(Utf8, DecodesEveryLengthAtItsLimits) {
   const std::pair<std::string, char32_t> cases[] = {
-      {std::string(1, '\0'), 0},       {"\x7F", 0x7F},         {"\xC2\x80", 0x80},           {"\xDF\xBF", 0x7FF},
-      {"\xE0\xA0\x80", 0x800},         {"\xED\x9F\xBF", 0xD7FF}, {"\xEE\x80\x80", 0xE000},   {"\xEF\xBF\xBF", 0xFFFF},
-      {"\xF0\x90\x80\x80", 0x10000},   {"\xF4\x8F\xBF\xBF", 0x10FFFF},
+      {std::string(1, '\0'), 0},
+      {"\x7F", 0x7F},
+      {"\xC2\x80", 0x80},
+      {"\xDF\xBF", 0x7FF},
+      {"\xE0\xA0\x80", 0x800},
+      {"\xED\x9F\xBF", 0xD7FF},
+      {"\xEE\x80\x80", 0xE000},
+      {"\xEF\xBF\xBF", 0xFFFF},
+      {"\xF0\x90\x80\x80", 0x10000},
+      {"\xF4\x8F\xBF\xBF", 0x10FFFF},
   };
   for (const auto& [bytes, code] : cases) {
     const auto decoded = DecodeUtf8At(bytes, 0);
@@ -35,7 +42,9 @@ TEST(Utf8, RefusesWhatIsNotWellFormed) {
            "\xED\xA0\x80",      // surrogate U+D800
            "\xED\xBF\xBF",      // surrogate U+DFFF
            "\xF4\x90\x80\x80",  // beyond U+10FFFF
-           "\xF8\x88\x80\x80\x80", "\xFE", "\xFF",
+           "\xF8\x88\x80\x80\x80",
+           "\xFE",
+           "\xFF",
        }) {
     EXPECT_FALSE(DecodeUtf8At(bytes, 0).has_value()) << testing::PrintToString(bytes);
     EXPECT_FALSE(IsValidUtf8("ok " + bytes + " ok")) << testing::PrintToString(bytes);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "test_module_settings.h"
+#include "velmtest/temp_folder.h"
 
 namespace velmcore {
 namespace {
@@ -63,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ContainerPath, ParentPathRuleFindsTheFolderThatDiffersOnlyInCase) {
   TestSettings().pathRule = ClassPathRule::ParentPath;
-  const fs::path root = fs::temp_directory_path() / ("velm-core-case-" + std::to_string(::getpid()));
+  velmtest::TempFolder temp;
+  const fs::path root = temp.Path();
   fs::create_directories(root / "sub" / "train");
   fs::create_directories(root / "sub" / "Both");
   fs::create_directories(root / "sub" / "both");
@@ -81,7 +83,6 @@ TEST(ContainerPath, ParentPathRuleFindsTheFolderThatDiffersOnlyInCase) {
     EXPECT_EQ(item->GetPath(), (root / "sub" / c.folder).string() + "/") << c.name;
   }
   TestSettings().pathRule = ClassPathRule::ParentFileName;
-  fs::remove_all(root);
 }
 
 TEST(ContainerClass, TypeTestFollowsTheModulesClassName) {

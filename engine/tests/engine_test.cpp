@@ -16,10 +16,10 @@ namespace {
 const Engine::Keywords kTemplateKeywords = {{"layers", 2LL},  {"inputs", 3LL},    {"epoch", 4LL},
                                             {"outputs", 2LL}, {"intervals", 0LL}, {"autointervals", true}};
 
-int TrainedHandle(Engine& engine, const test::TempFolder& folder) {
+int TrainedHandle(Engine& engine, const velmtest::TempFolder& folder) {
   const int handle = engine.New(kTemplateKeywords);
-  WriteTrainingTable(folder.File("t.csv"), test::RandomPatterns(3, 2, 12, 8));
-  engine.Load(handle, folder.File("t.csv"));
+  WriteTrainingTable(folder / "t.csv", test::RandomPatterns(3, 2, 12, 8));
+  engine.Load(handle, folder / "t.csv");
   return handle;
 }
 
@@ -74,7 +74,7 @@ TEST(EngineHandles, UnknownHandleIsAnErrorForEveryOperation) {
 }
 
 TEST(EngineTrain, ReportsPatternsEpochsErrorAndTime) {
-  test::TempFolder folder;
+  velmtest::TempFolder folder;
   Engine engine;
   const int handle = TrainedHandle(engine, folder);
   const std::string result = engine.Train(handle, std::nullopt);
@@ -85,13 +85,13 @@ TEST(EngineTrain, ReportsPatternsEpochsErrorAndTime) {
 }
 
 TEST(EngineTrain, LogWritesOneOutputTablePerEpochNamedInEpochOrder) {
-  test::TempFolder folder;
+  velmtest::TempFolder folder;
   Engine engine;
   const int handle = TrainedHandle(engine, folder);
   engine.Model(handle).EpochCount = 11;
-  engine.Train(handle, folder.File("log") + "\\qnet.csv");  // the scripts' folder separator
+  engine.Train(handle, (folder / "log").string() + "\\qnet.csv");  // the scripts' folder separator
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.File("log")))
+  for (const auto& entry : std::filesystem::directory_iterator(folder / "log"))
     names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
     return a.size() != b.size() ? a.size() < b.size() : a < b;
@@ -107,39 +107,39 @@ TEST(EngineTrain, LogWritesOneOutputTablePerEpochNamedInEpochOrder) {
     const auto out = net.Compute({net.Patterns.InputRow(row), net.Patterns.InputRow(row) + 3});
     expected += FormatFixed(out[0], 8) + "," + FormatFixed(out[1], 8) + "\r\n";
   }
-  EXPECT_EQ(ReadWholeFile(folder.File("log/qnet11.csv")), expected);
+  EXPECT_EQ(ReadWholeFile(folder / "log/qnet11.csv"), expected);
 }
 
 TEST(EngineFiles, SaveAndLoadKeepPatternsAndModel) {
-  test::TempFolder folder;
+  velmtest::TempFolder folder;
   Engine engine;
   const int handle = TrainedHandle(engine, folder);
   engine.Train(handle, std::nullopt);
-  EXPECT_EQ(engine.Save(handle, folder.File("m.nnw")), folder.File("m.nnw"));
-  engine.Save(handle, folder.File("copy.csv"));
-  EXPECT_EQ(ReadWholeFile(folder.File("copy.csv")), ReadWholeFile(folder.File("t.csv")));
+  EXPECT_EQ(engine.Save(handle, folder / "m.nnw"), folder / "m.nnw");
+  engine.Save(handle, folder / "copy.csv");
+  EXPECT_EQ(ReadWholeFile(folder / "copy.csv"), ReadWholeFile(folder / "t.csv"));
 
   const int loaded = engine.NewEmpty();
-  engine.Load(loaded, folder.File("m.nnw"));
-  engine.Save(loaded, folder.File("again.nnw"));
-  EXPECT_EQ(ReadWholeFile(folder.File("again.nnw")), ReadWholeFile(folder.File("m.nnw")));
+  engine.Load(loaded, folder / "m.nnw");
+  engine.Save(loaded, folder / "again.nnw");
+  EXPECT_EQ(ReadWholeFile(folder / "again.nnw"), ReadWholeFile(folder / "m.nnw"));
   EXPECT_EQ(engine.Compute(loaded, {1, 2, 3}).size(), 2u);
 }
 
 TEST(EngineFiles, BadRequestsFailCleanlyAndWriteNothing) {
-  test::TempFolder folder;
+  velmtest::TempFolder folder;
   Engine engine;
   const int handle = TrainedHandle(engine, folder);
-  const std::string table = folder.File("t.csv");
-  WriteFileAtomically(folder.File("wide.csv"), "in1,in2,in3,in4,out1,out2\n1,2,3,4,5,6\n");
-  EXPECT_EQ(ErrorOf([&] { engine.Load(handle, folder.File("wide.csv")); }),
-            folder.File("wide.csv") + ": the table has 4 inputs, the model 3");
+  const std::string table = (folder / "t.csv");
+  WriteFileAtomically(folder / "wide.csv", "in1,in2,in3,in4,out1,out2\n1,2,3,4,5,6\n");
+  EXPECT_EQ(ErrorOf([&] { engine.Load(handle, folder / "wide.csv"); }),
+            (folder / "wide.csv").string() + ": the table has 4 inputs, the model 3");
   EXPECT_EQ(engine.Model(handle).PatternCount(), 12);
-  EXPECT_NE(ErrorOf([&] { engine.Load(handle, folder.File("m.txt")); }).find("load reads a .csv"), std::string::npos);
-  EXPECT_NE(ErrorOf([&] { engine.Save(handle, folder.File("m.txt")); }).find("save writes a .nnw"), std::string::npos);
-  EXPECT_NE(ErrorOf([&] { engine.Source(handle, folder.File("m.py")); }).find("must end in .js, .cpp or .pas"),
+  EXPECT_NE(ErrorOf([&] { engine.Load(handle, folder / "m.txt"); }).find("load reads a .csv"), std::string::npos);
+  EXPECT_NE(ErrorOf([&] { engine.Save(handle, folder / "m.txt"); }).find("save writes a .nnw"), std::string::npos);
+  EXPECT_NE(ErrorOf([&] { engine.Source(handle, folder / "m.py"); }).find("must end in .js, .cpp or .pas"),
             std::string::npos);
-  EXPECT_NE(ErrorOf([&] { engine.Save(handle, folder.File("no/m.nnw")); }).find("cannot write"), std::string::npos);
+  EXPECT_NE(ErrorOf([&] { engine.Save(handle, folder / "no/m.nnw"); }).find("cannot write"), std::string::npos);
   EXPECT_NE(ErrorOf([&] {
               engine.Compute(handle, {1, 2});
             }).find("2 inputs given, the model has 3"),

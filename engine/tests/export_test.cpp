@@ -137,11 +137,11 @@ TEST(Export, PascalFormDeclaresTheArrayAndTheRoutine) {
 // The C++ form compiles, and its Predict agrees with Compute up to the
 // export's four decimals.
 TEST(Export, CppFormCompilesAndPredictsLikeCompute) {
-  test::TempFolder folder;
+  velmtest::TempFolder folder;
   TKNet net = test::TemplateNet(3, 2, 5);
   net.ReplacePatterns(test::RandomPatterns(3, 2, 20, 4, 0.37));
   net.TrainAllLayers();
-  { std::ofstream(folder.File("model.cpp")) << FormatExport(net, ExportKind::Cpp, "STAMP"); }
+  { std::ofstream(folder / "model.cpp") << FormatExport(net, ExportKind::Cpp, "STAMP"); }
   // Inputs away from the grid of the bounds, where four decimals cannot move them.
   const std::vector<std::vector<double>> inputs = {{0.2, 1.3, 2.05}, {-3, -3, -3}, {1e9, 0.5, 5.5}};
   std::ostringstream main_text;
@@ -151,12 +151,12 @@ TEST(Export, CppFormCompilesAndPredictsLikeCompute) {
               << "})) std::printf(\"%.6f\\n\", v);\n";
   }
   main_text << "}\n";
-  { std::ofstream(folder.File("main.cpp")) << main_text.str(); }
-  const std::string command = std::string(QNET_TEST_CXX_COMPILER) + " -std=c++17 -o " + folder.File("predict") + " " +
-                              folder.File("main.cpp") + " && " + folder.File("predict") + " > " +
-                              folder.File("out.txt");
+  { std::ofstream(folder / "main.cpp") << main_text.str(); }
+  const std::string command = std::string(QNET_TEST_CXX_COMPILER) + " -std=c++17 -o " + (folder / "predict").string() +
+                              " " + (folder / "main.cpp").string() + " && " + (folder / "predict").string() + " > " +
+                              (folder / "out.txt").string();
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  std::ifstream out(folder.File("out.txt"));
+  std::ifstream out(folder / "out.txt");
   for (const auto& x : inputs)
     for (double expected : net.Compute(x)) {
       double value = 0;

@@ -111,14 +111,14 @@ TEST(ModelFile, BadFilesNameTheLineAndLeaveTheModelUntouched) {
 }
 
 TEST(ModelFile, AModelWithValuesBeyondNumbersIsNotWritten) {
-  test::TempFolder folder;
+  velmtest::TempFolder folder;
   for (double bad : {static_cast<double>(INFINITY), static_cast<double>(NAN), 1e301}) {
     TKNet net = HandModel();
     net.Layers[0].Neurons[0].Synapses[1].Mediators[0].Value = bad;
-    EXPECT_THROW(WriteModelFile(folder.File("m.nnw"), net), Error);
+    EXPECT_THROW(WriteModelFile(folder / "m.nnw", net), Error);
     net.Layers[0].Neurons[0].Synapses[1].Mediators[0].Value = 1;
     net.Layers[0].Neurons[0].Synapses[0].Mediators[1].Bound = bad;
-    EXPECT_THROW(WriteModelFile(folder.File("m.nnw"), net), Error);
+    EXPECT_THROW(WriteModelFile(folder / "m.nnw", net), Error);
   }
   EXPECT_TRUE(folder.Names().empty());
 }

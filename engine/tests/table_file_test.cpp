@@ -74,24 +74,24 @@ TEST(TrainingTable, InputsOnlyTableIsAcceptedWhenNoOutputsAreRequired) {
 }
 
 TEST(TrainingTable, WriteAndReadGiveTheSamePatterns) {
-  test::TempFolder folder;
+  velmtest::TempFolder folder;
   const PatternSet set = test::RandomPatterns(5, 3, 12, 7);
-  WriteTrainingTable(folder.File("t.csv"), set);
-  const PatternSet back = ReadTrainingTable(folder.File("t.csv"));
+  WriteTrainingTable(folder / "t.csv", set);
+  const PatternSet back = ReadTrainingTable(folder / "t.csv");
   EXPECT_EQ(back.Inputs, set.Inputs);  // grid values survive eight decimals exactly
   EXPECT_EQ(back.Targets, set.Targets);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"t.csv"});  // no temporary file is left behind
 }
 
 TEST(AtomicWrite, FailedWriteLeavesNoFileBehind) {
-  test::TempFolder folder;
-  EXPECT_THROW(WriteFileAtomically(folder.File("missing/t.csv"), "x"), Error);
-  WriteFileAtomically(folder.File("t.csv"), "old");
+  velmtest::TempFolder folder;
+  EXPECT_THROW(WriteFileAtomically(folder / "missing/t.csv", "x"), Error);
+  WriteFileAtomically(folder / "t.csv", "old");
   // A folder in the way of the target makes the rename fail: the old content stays.
-  std::filesystem::create_directories(folder.File("dir.csv"));
-  std::filesystem::create_directories(folder.File("dir.csv/inner"));
-  EXPECT_THROW(WriteFileAtomically(folder.File("dir.csv"), "new"), Error);
-  EXPECT_EQ(ReadWholeFile(folder.File("t.csv")), "old");
+  std::filesystem::create_directories(folder / "dir.csv");
+  std::filesystem::create_directories(folder / "dir.csv/inner");
+  EXPECT_THROW(WriteFileAtomically(folder / "dir.csv", "new"), Error);
+  EXPECT_EQ(ReadWholeFile(folder / "t.csv"), "old");
   auto names = folder.Names();
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"dir.csv", "t.csv"}));

@@ -1,34 +1,13 @@
 #pragma once
 // Small fixtures the engine's tests share.
-#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "model.hpp"
+#include "velmtest/temp_folder.h"
 
 namespace qnet::test {
-
-// A fresh folder under the system's temporary folder, removed afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    path_ = std::filesystem::temp_directory_path() / ("qnet-test-" + std::to_string(std::random_device{}()) +
-                                                      std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() { std::filesystem::remove_all(path_); }
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_))
-      names.push_back(entry.path().filename().string());
-    return names;
-  }
-
- private:
-  std::filesystem::path path_;
-};
 
 // A net set up the way the templates create theirs: two layers, intervals
 // grown from the data, packing between epochs.

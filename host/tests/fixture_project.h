@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "temp_folder.h"
+#include "velmtest/temp_folder.h"
 
 namespace velmhost::testing {
 
@@ -80,7 +80,7 @@ inline std::string FixtureDescriptor(const std::string& pluginModule) {
 </TPwaFrame>)");
 }
 
-inline void WriteFixtureProject(const velmtools::testing::TempFolder& folder, const std::string& relative,
+inline void WriteFixtureProject(const velmtest::TempFolder& folder, const std::string& relative,
                                 const std::string& pluginModule = "visagor.dll") {
   const std::string base = relative + "/";
   folder.Write(base + "pwa.pwa", FixtureDescriptor(pluginModule));
@@ -96,7 +96,7 @@ inline void WriteFixtureProject(const velmtools::testing::TempFolder& folder, co
 
 // A chat bot project: its dialogue files live in the data item Train, below
 // the items data and chatbot, in the folder data/chatbot/train.
-inline void WriteChatFixtureProject(const velmtools::testing::TempFolder& folder, const std::string& relative) {
+inline void WriteChatFixtureProject(const velmtest::TempFolder& folder, const std::string& relative) {
   const std::string item = R"(
 <TBotContainer><Name>%s</Name><Source></Source><Path></Path><FileName>%f</FileName><list>%c</list></TBotContainer>)";
   const auto make = [&](const std::string& name, const std::string& file, const std::string& children) {

@@ -8,13 +8,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "temp_folder.h"
+#include "velmtest/temp_folder.h"
 
 namespace velmhost {
 namespace {
 
 namespace fs = std::filesystem;
-using velmtools::testing::TempFolder;
+using velmtest::TempFolder;
 
 TEST(ContentType, ServesTheTypesBrowsersInsistOn) {
   const std::pair<const char*, const char*> cases[] = {
@@ -61,8 +61,8 @@ class Preview : public ::testing::Test {
     work.Write("site/model/model.json", "{\"format\":\"layers-model\"}");
     work.Write("site/static/js/app.js", "console.log(1)");
     work.Write("secret.txt", "outside the site");
-    fs::create_symlink(work.path() / "secret.txt", work.path() / "site" / "link.txt");
-    server = std::make_unique<PreviewServer>(work.path() / "site");
+    fs::create_symlink(work.Path() / "secret.txt", work.Path() / "site" / "link.txt");
+    server = std::make_unique<PreviewServer>(work.Path() / "site");
     port = server->Start(0);
   }
 
@@ -109,9 +109,9 @@ TEST_F(Preview, StopsOnRequest) {
 TEST(PreviewPort, RefusesAPortInUse) {
   TempFolder work;
   work.Write("index.html", "x");
-  PreviewServer first(work.path());
+  PreviewServer first(work.Path());
   const int port = first.Start(0);
-  PreviewServer second(work.path());
+  PreviewServer second(work.Path());
   EXPECT_THROW(second.Start(port), std::runtime_error);
 }
 

@@ -5,17 +5,17 @@
 #include <sys/stat.h>
 
 #include "raw_zip.h"
-#include "temp_folder.h"
+#include "velmtest/temp_folder.h"
 
 namespace velmhost {
 namespace {
 
 namespace fs = std::filesystem;
+using velmtest::ReadFile;
+using velmtest::TempFolder;
 using velmtools::testing::Build;
 using velmtools::testing::RawArchive;
 using velmtools::testing::RawMember;
-using velmtools::testing::ReadFile;
-using velmtools::testing::TempFolder;
 using velmtools::testing::ToBytes;
 
 RawMember File(const std::string& name, const std::string& content) {
@@ -41,13 +41,13 @@ TEST(SafeUnzip, UnpacksFilesWithContentAndTime) {
   archive.members = {page, File("images/train/a/1.png", "png"), File("images/", ""),
                      UnixMember("run.sh", S_IFREG | 0755, "echo")};
 
-  const auto written = UnzipInto(Build(archive), work.path() / "project");
+  const auto written = UnzipInto(Build(archive), work.Path() / "project");
 
   EXPECT_THAT(written, ::testing::ElementsAre("index.html", "images/train/a/1.png", "run.sh"));
-  EXPECT_EQ(ReadFile(work.path() / "project/index.html"), "<html></html>");
-  EXPECT_EQ(ReadFile(work.path() / "project/images/train/a/1.png"), "png");
+  EXPECT_EQ(ReadFile(work.Path() / "project/index.html"), "<html></html>");
+  EXPECT_EQ(ReadFile(work.Path() / "project/images/train/a/1.png"), "png");
   struct stat info {};
-  ASSERT_EQ(::stat((work.path() / "project/index.html").c_str(), &info), 0);
+  ASSERT_EQ(::stat((work.Path() / "project/index.html").c_str(), &info), 0);
   std::tm local{};
   localtime_r(&info.st_mtime, &local);
   EXPECT_EQ(local.tm_year + 1900, 2021);
@@ -69,7 +69,7 @@ class SafeUnzipHostile : public ::testing::TestWithParam<HostileCase> {};
 
 TEST_P(SafeUnzipHostile, RefusesTheArchiveAndWritesNothing) {
   TempFolder work;
-  const fs::path project = work.path() / "deep" / "project";
+  const fs::path project = work.Path() / "deep" / "project";
   RawArchive archive;
   // A harmless member first: it must not be written either.
   archive.members = {File("aaa-first.txt", "first")};
@@ -82,7 +82,7 @@ TEST_P(SafeUnzipHostile, RefusesTheArchiveAndWritesNothing) {
     EXPECT_THAT(error.what(), ::testing::HasSubstr(GetParam().reason));
   }
   EXPECT_FALSE(fs::exists(project / "aaa-first.txt"));
-  for (const auto& entry : fs::recursive_directory_iterator(work.path())) {
+  for (const auto& entry : fs::recursive_directory_iterator(work.Path())) {
     EXPECT_TRUE(entry.is_directory()) << "written: " << entry.path();
   }
 }
@@ -111,14 +111,14 @@ TEST(SafeUnzip, RefusesCorruptDataWithoutLeavingAPartialFile) {
   broken.crcOverride = 0xDEADBEEF;
   RawArchive archive;
   archive.members = {broken};
-  EXPECT_THROW(UnzipInto(Build(archive), work.path()), UnzipError);
-  for (const auto& entry : fs::directory_iterator(work.path())) ADD_FAILURE() << "left behind: " << entry.path();
+  EXPECT_THROW(UnzipInto(Build(archive), work.Path()), UnzipError);
+  for (const auto& entry : fs::directory_iterator(work.Path())) ADD_FAILURE() << "left behind: " << entry.path();
 }
 
 TEST(SafeUnzip, RefusesBytesThatAreNoArchive) {
   TempFolder work;
   const std::string text = "this is not a zip archive at all";
-  EXPECT_THROW(UnzipInto(std::vector<std::uint8_t>(text.begin(), text.end()), work.path()), UnzipError);
+  EXPECT_THROW(UnzipInto(std::vector<std::uint8_t>(text.begin(), text.end()), work.Path()), UnzipError);
 }
 
 }  // namespace

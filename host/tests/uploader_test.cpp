@@ -3,15 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include "ftp_server.h"
-#include "temp_folder.h"
+#include "velmtest/temp_folder.h"
 
 namespace velmhost {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::FtpServer;
-using velmtools::testing::ReadFile;
-using velmtools::testing::TempFolder;
+using velmtest::ReadFile;
+using velmtest::TempFolder;
 
 // A small project with nested public files, one with a blank in its name.
 std::vector<UploadFile> FixtureFiles(const TempFolder& project) {
@@ -38,7 +38,7 @@ TEST(UploadToFolder, CopiesEveryFileAndReplacesOlderCopies) {
   const auto files = FixtureFiles(project);
   site.Write("index.html", "old page");
   PublishTarget target;
-  target.folder = site.path() / "demo";
+  target.folder = site.Path() / "demo";
   site.Write("demo/index.html", "old page");
 
   const auto result = Upload(files, target, {});
@@ -53,21 +53,21 @@ TEST(Upload, RefusesUnsafePathsBeforeSendingAnything) {
   auto files = FixtureFiles(project);
   files.push_back({files[0].absolutePath, "../outside.html"});
   PublishTarget target;
-  target.folder = site.path() / "demo";
+  target.folder = site.Path() / "demo";
 
   const auto result = Upload(files, target, {});
 
   EXPECT_FALSE(result.ok);
   EXPECT_THAT(result.error, ::testing::HasSubstr("../outside.html: unsafe publishing path"));
-  EXPECT_FALSE(fs::exists(site.path() / "demo"));
-  EXPECT_FALSE(fs::exists(site.path() / "outside.html"));
+  EXPECT_FALSE(fs::exists(site.Path() / "demo"));
+  EXPECT_FALSE(fs::exists(site.Path() / "outside.html"));
 }
 
 class UploadToFtp : public ::testing::Test {
  protected:
   TempFolder project;
   TempFolder serverRoot;
-  FtpServer server{serverRoot.path(), "ann", "right-password"};
+  FtpServer server{serverRoot.Path(), "ann", "right-password"};
 
   PublishTarget Target() const {
     PublishTarget target;
@@ -84,7 +84,7 @@ TEST_F(UploadToFtp, UploadsIntoNewRemoteFolders) {
   const auto result = Upload(files, Target(), {"", 0, "ann", "right-password"});
 
   ASSERT_TRUE(result.ok) << result.error;
-  ExpectSameFiles(files, serverRoot.path() / "sites" / "demo");
+  ExpectSameFiles(files, serverRoot.Path() / "sites" / "demo");
 }
 
 TEST_F(UploadToFtp, WrongPasswordFailsWithCurlsMessageAndNoPassword) {
@@ -96,12 +96,12 @@ TEST_F(UploadToFtp, WrongPasswordFailsWithCurlsMessageAndNoPassword) {
   EXPECT_FALSE(result.ok);
   EXPECT_THAT(result.error, ::testing::HasSubstr("index.html: Access denied: 530"));
   EXPECT_THAT(result.error, ::testing::Not(::testing::HasSubstr("wrong-password")));
-  EXPECT_FALSE(fs::exists(serverRoot.path() / "sites"));
+  EXPECT_FALSE(fs::exists(serverRoot.Path() / "sites"));
 }
 
 // A self-signed certificate for 127.0.0.1, with its key, in one PEM file.
 std::string MakeCertificate(const TempFolder& folder) {
-  const auto pem = folder.path() / "server.pem";
+  const auto pem = folder.Path() / "server.pem";
   const std::string command =
       "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
       "-addext subjectAltName=IP:127.0.0.1 -keyout '" +
@@ -116,7 +116,7 @@ TEST(UploadToFtps, EncryptsAndChecksTheServersCertificate) {
   TempFolder keys;
   const std::string certificate = MakeCertificate(keys);
   ASSERT_FALSE(certificate.empty()) << "openssl failed";
-  FtpServer server(serverRoot.path(), "ann", "right-password", certificate);
+  FtpServer server(serverRoot.Path(), "ann", "right-password", certificate);
   ASSERT_GT(server.port(), 0) << "python3-pyftpdlib or python3-openssl missing?";
   const auto files = FixtureFiles(project);
   PublishTarget target;
@@ -132,7 +132,7 @@ TEST(UploadToFtps, EncryptsAndChecksTheServersCertificate) {
   target.caFile = certificate + ".crt";
   const auto trusted = Upload(files, target, {"", 0, "ann", "right-password"});
   ASSERT_TRUE(trusted.ok) << trusted.error;
-  ExpectSameFiles(files, serverRoot.path() / "secure");
+  ExpectSameFiles(files, serverRoot.Path() / "secure");
 }
 
 TEST(UploadToFtpServerDown, ReportsTheConnectionFailure) {

@@ -7,8 +7,8 @@
 
 #include "fixture_project.h"
 #include "ftp_server.h"
-#include "run_command.h"
-#include "temp_folder.h"
+#include "velmtest/run_command.h"
+#include "velmtest/temp_folder.h"
 
 namespace velmhost {
 namespace {
@@ -16,11 +16,11 @@ namespace {
 namespace fs = std::filesystem;
 using testing::FtpServer;
 using testing::WriteFixtureProject;
-using velmtools::testing::Outcome;
-using velmtools::testing::Quote;
-using velmtools::testing::ReadFile;
-using velmtools::testing::RunCommand;
-using velmtools::testing::TempFolder;
+using velmtest::Outcome;
+using velmtest::Quote;
+using velmtest::ReadFile;
+using velmtest::RunCommand;
+using velmtest::TempFolder;
 
 std::vector<std::string> BuiltModules() {
   std::vector<std::string> kinds;
@@ -44,12 +44,12 @@ class Velm : public ::testing::Test {
     return RunCommand(
         "env -u VELM_PUBLISH_HOST -u VELM_PUBLISH_PORT -u VELM_PUBLISH_LOGIN -u VELM_PUBLISH_PASSWORD "
         "-u VELM_PUBLIC_URL_BASE VELM_MODULE_PATH=" +
-        Quote(std::string(VELM_MODULES_DIR)) + " XDG_DATA_HOME=" + Quote(work.path() / "data") +
-        " HOME=" + Quote(work.path()) + " " + environment + " " + Quote(std::string(VELM_PROGRAM)) + " " + arguments +
+        Quote(std::string(VELM_MODULES_DIR)) + " XDG_DATA_HOME=" + Quote(work.Path() / "data") +
+        " HOME=" + Quote(work.Path()) + " " + environment + " " + Quote(std::string(VELM_PROGRAM)) + " " + arguments +
         " </dev/null");
   }
 
-  fs::path Project() const { return work.path() / "demo"; }
+  fs::path Project() const { return work.Path() / "demo"; }
   std::string ProjectArgument() const { return Quote(Project()); }
 };
 
@@ -78,7 +78,7 @@ TEST_F(Velm, NewUnpacksEachModulesTemplateAndShowsItsTree) {
   const auto kinds = BuiltModules();
   if (kinds.empty()) GTEST_SKIP() << "no module libraries in this build";
   for (const auto& kind : kinds) {
-    const fs::path folder = work.path() / ("project-" + kind);
+    const fs::path folder = work.Path() / ("project-" + kind);
     const Outcome created = Run("new " + kind + " " + Quote(folder));
     ASSERT_EQ(created.status, 0) << kind << ":\n" << created.output;
     EXPECT_THAT(ReadFile(folder / "pwa.pwa"), ::testing::HasSubstr("<PluginModule>" + kind + ".dll</PluginModule>"))
@@ -100,21 +100,21 @@ TEST_F(Velm, ReportsWhatItCannotWorkWith) {
   WriteFixtureProject(work, "broken-module", "broken.dll");
   WriteFixtureProject(work, "ghost-module", "ghost.dll");
   work.Write("modules/broken.so", "this is no shared library");
-  const std::string ownModules = "VELM_MODULE_PATH=" + Quote(work.path() / "modules");
+  const std::string ownModules = "VELM_MODULE_PATH=" + Quote(work.Path() / "modules");
   const std::pair<Outcome, const char*> cases[] = {
-      {Run("tree " + Quote(work.path() / "plain")), "not a project folder (no pwa.pwa)"},
-      {Run("new nosuchkind " + Quote(work.path() / "x")), "unknown kind 'nosuchkind'"},
-      {Run("tree " + Quote(work.path() / "broken-module"), ownModules), "cannot load module library: "},
-      {Run("tree " + Quote(work.path() / "ghost-module"), ownModules),
+      {Run("tree " + Quote(work.Path() / "plain")), "not a project folder (no pwa.pwa)"},
+      {Run("new nosuchkind " + Quote(work.Path() / "x")), "unknown kind 'nosuchkind'"},
+      {Run("tree " + Quote(work.Path() / "broken-module"), ownModules), "cannot load module library: "},
+      {Run("tree " + Quote(work.Path() / "ghost-module"), ownModules),
        "no module library ghost.so for 'ghost.dll' (known: broken)"},
       {Run("frobnicate"), "unknown command 'frobnicate'"},
-      {Run("publish " + Quote(work.path() / "plain") + " --port"), "--port needs a value"},
+      {Run("publish " + Quote(work.Path() / "plain") + " --port"), "--port needs a value"},
   };
   for (const auto& [outcome, message] : cases) {
     EXPECT_NE(outcome.status, 0) << message;
     EXPECT_THAT(outcome.output, ::testing::HasSubstr(message));
   }
-  EXPECT_FALSE(fs::exists(work.path() / "x"));
+  EXPECT_FALSE(fs::exists(work.Path() / "x"));
 }
 
 class VelmFaceProject : public Velm {
@@ -159,8 +159,8 @@ TEST_F(VelmFaceProject, ClassesAreCreatedFilledAndRemovedThroughTheModule) {
   work.Write("pictures/a.png", "cat a");
   work.Write("pictures/b.png", "cat b");
   work.Write("demo/images/train/cats/b.png", "kept");
-  const Outcome imported = Run("import " + ProjectArgument() + " train/cats " + Quote(work.path() / "pictures/a.png") +
-                               " " + Quote(work.path() / "pictures/b.png"));
+  const Outcome imported = Run("import " + ProjectArgument() + " train/cats " + Quote(work.Path() / "pictures/a.png") +
+                               " " + Quote(work.Path() / "pictures/b.png"));
   EXPECT_EQ(imported.status, 1) << "one file was skipped";
   EXPECT_THAT(imported.output, ::testing::HasSubstr("(already there)"));
   EXPECT_THAT(imported.output, ::testing::HasSubstr("imported 1 of 2 files"));
@@ -175,7 +175,7 @@ TEST_F(VelmFaceProject, ClassesAreCreatedFilledAndRemovedThroughTheModule) {
   const Outcome removed = Run("class rm " + ProjectArgument() + " train/cats --yes");
   ASSERT_EQ(removed.status, 0) << removed.output;
   EXPECT_FALSE(fs::exists(Project() / "images/train/cats"));
-  EXPECT_EQ(ReadFile(work.path() / "data/Trash/files/cats/a.png"), "cat a");
+  EXPECT_EQ(ReadFile(work.Path() / "data/Trash/files/cats/a.png"), "cat a");
   EXPECT_THAT(ReadFile(Project() / "pwa.pwa"), ::testing::Not(::testing::HasSubstr("<Name>cats</Name>")));
 }
 
@@ -186,7 +186,7 @@ TEST_F(VelmFaceProject, ClassCommandsRefuseWhatTheModuleRefuses) {
       {"class add " + ProjectArgument() + " nowhere/cats", "no item 'nowhere' in the project"},
       {"class add " + ProjectArgument() + " config/cats", "not available for the selected item"},
       {"class rm " + ProjectArgument() + " train --yes", "class train kept"},
-      {"import " + ProjectArgument() + " train/dogs " + Quote(work.path() / "missing.png"),
+      {"import " + ProjectArgument() + " train/dogs " + Quote(work.Path() / "missing.png"),
        "missing.png: no such file"},
   };
   for (const auto& [arguments, message] : cases) {
@@ -223,23 +223,23 @@ TEST_F(VelmFaceProject, PublishToAFolderRecordsTheAddressOnce) {
   const Outcome first = Run("publish " + ProjectArgument() + " --url-base http://apps.example/");
   ASSERT_EQ(first.status, 0) << first.output;
   EXPECT_THAT(first.output, ::testing::HasSubstr("Publish http://apps.example/demo/ Success!"));
-  const fs::path site = work.path() / "data/velm/published/demo";
+  const fs::path site = work.Path() / "data/velm/published/demo";
   EXPECT_EQ(ReadFile(site / "index.html"), "<html>fixture</html>");
   EXPECT_EQ(ReadFile(site / "manifest.json"), "{\"name\":\"fixture\"}");
   EXPECT_FALSE(fs::exists(site / "config.py")) << "a local file was published";
   EXPECT_THAT(ReadFile(Project() / "pwa.pwa"),
               ::testing::HasSubstr("<PublicUrl>http://apps.example/demo/</PublicUrl>"));
 
-  const Outcome second = Run("publish " + ProjectArgument() + " --to " + Quote(work.path() / "other") +
+  const Outcome second = Run("publish " + ProjectArgument() + " --to " + Quote(work.Path() / "other") +
                              " --url-base http://elsewhere.example/");
   ASSERT_EQ(second.status, 0) << second.output;
   EXPECT_THAT(second.output, ::testing::HasSubstr("Publish http://apps.example/demo/ Success!"));
-  EXPECT_EQ(ReadFile(work.path() / "other/index.html"), "<html>fixture</html>");
+  EXPECT_EQ(ReadFile(work.Path() / "other/index.html"), "<html>fixture</html>");
 }
 
 TEST_F(VelmFaceProject, PublishToFtpWithTheAccountFromTheEnvironment) {
   TempFolder serverRoot;
-  FtpServer server(serverRoot.path(), "ann", "right-password");
+  FtpServer server(serverRoot.Path(), "ann", "right-password");
   ASSERT_GT(server.port(), 0) << "python3-pyftpdlib missing?";
   const std::string target = " --to ftp://127.0.0.1:" + std::to_string(server.port()) + "/www/demo";
 
@@ -254,8 +254,8 @@ TEST_F(VelmFaceProject, PublishToFtpWithTheAccountFromTheEnvironment) {
       Run("publish " + ProjectArgument() + target, "VELM_PUBLISH_LOGIN=ann VELM_PUBLISH_PASSWORD=right-password");
   ASSERT_EQ(published.status, 0) << published.output;
   EXPECT_THAT(published.output, ::testing::HasSubstr("Publish  Success!"));
-  EXPECT_EQ(ReadFile(serverRoot.path() / "www/demo/index.html"), "<html>fixture</html>");
-  EXPECT_EQ(ReadFile(serverRoot.path() / "www/demo/manifest.json"), "{\"name\":\"fixture\"}");
+  EXPECT_EQ(ReadFile(serverRoot.Path() / "www/demo/index.html"), "<html>fixture</html>");
+  EXPECT_EQ(ReadFile(serverRoot.Path() / "www/demo/manifest.json"), "{\"name\":\"fixture\"}");
 }
 
 TEST_F(Velm, TextDataImportGoesIntoTheModulesDataFolder) {
@@ -264,14 +264,14 @@ TEST_F(Velm, TextDataImportGoesIntoTheModulesDataFolder) {
   work.Write("new/food.yml", "categories:\n- food\n");
   work.Write("new/ai.yml", "replaced?");
 
-  const Outcome outcome = Run("import " + Quote(work.path() / "chat") + " " + Quote(work.path() / "new/food.yml") +
-                              " " + Quote(work.path() / "new/ai.yml"));
+  const Outcome outcome = Run("import " + Quote(work.Path() / "chat") + " " + Quote(work.Path() / "new/food.yml") +
+                              " " + Quote(work.Path() / "new/ai.yml"));
 
   EXPECT_EQ(outcome.status, 1) << outcome.output;
   EXPECT_THAT(outcome.output, ::testing::HasSubstr("imported 1 of 2 files into " +
-                                                   (work.path() / "chat/data/chatbot/train/").string()));
-  EXPECT_EQ(ReadFile(work.path() / "chat/data/chatbot/train/food.yml"), "categories:\n- food\n");
-  EXPECT_EQ(ReadFile(work.path() / "chat/data/chatbot/train/ai.yml"), "categories:\n- ai\n");
+                                                   (work.Path() / "chat/data/chatbot/train/").string()));
+  EXPECT_EQ(ReadFile(work.Path() / "chat/data/chatbot/train/food.yml"), "categories:\n- food\n");
+  EXPECT_EQ(ReadFile(work.Path() / "chat/data/chatbot/train/ai.yml"), "categories:\n- ai\n");
 }
 
 TEST_F(Velm, ServePrintsItsAddressAndServesTheFolder) {
@@ -282,7 +282,7 @@ TEST_F(Velm, ServePrintsItsAddressAndServesTheFolder) {
   if (child == 0) {
     ::dup2(fds[1], STDOUT_FILENO);
     ::close(fds[0]);
-    ::execl(VELM_PROGRAM, "velm", "serve", (work.path() / "site").c_str(), "--port", "0", nullptr);
+    ::execl(VELM_PROGRAM, "velm", "serve", (work.Path() / "site").c_str(), "--port", "0", nullptr);
     ::_exit(127);
   }
   ::close(fds[1]);

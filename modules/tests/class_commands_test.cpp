@@ -43,7 +43,7 @@ class ClassCommandsTest : public testing::TestWithParam<ModuleFacts> {
   std::string sourceFile(const std::string& subfolder, const std::string& name, const std::string& content) {
     const fs::path dir = host->project().folder().parent_path() / "sources" / subfolder;
     fs::create_directories(dir);
-    ProjectCopy::writeFile(dir / name, content);
+    velmtest::WriteFile(dir / name, content);
     return (dir / name).string();
   }
 

@@ -116,22 +116,13 @@ void LoadedModule::unload() {
 }
 
 ProjectCopy::ProjectCopy(const std::string& fixture, const ModuleFacts& facts) {
-  std::string pattern = (fs::temp_directory_path() / "velm-module-test-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) {
-    throw std::runtime_error("cannot make a temporary folder");
-  }
   // The folder name is the project name, which Publish All puts into the address.
-  folder_ = fs::path(pattern) / "demo";
+  folder_ = temp_ / "demo";
   fs::copy(fs::path(VELM_FIXTURES_DIR) / fixture, folder_, fs::copy_options::recursive);
   std::string descriptor = read("pwa.pwa");
   descriptor = replaceAll(descriptor, "@MODULE@", facts.deliverable);
   descriptor = replaceAll(descriptor, "@CONTAINER@", facts.containerClass);
   write("pwa.pwa", descriptor);
-}
-
-ProjectCopy::~ProjectCopy() {
-  std::error_code ignored;
-  fs::remove_all(folder_.parent_path(), ignored);
 }
 
 std::string ProjectCopy::read(const std::string& relative) const {
@@ -145,12 +136,7 @@ std::string ProjectCopy::read(const std::string& relative) const {
 }
 
 void ProjectCopy::write(const std::string& relative, const std::string& bytes) const {
-  writeFile(folder_ / relative, bytes);
-}
-
-void ProjectCopy::writeFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
+  velmtest::WriteFile(folder_ / relative, bytes);
 }
 
 ModuleHost::ModuleHost(const ModuleFacts& facts, const std::string& fixture)

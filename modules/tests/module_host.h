@@ -12,6 +12,8 @@
 
 #include <velmkit/velmkit.h>
 
+#include "velmtest/temp_folder.h"
+
 namespace velmtest {
 
 // What a test expects of a module, written independently of its settings.
@@ -56,13 +58,12 @@ class LoadedModule {
 class ProjectCopy {
  public:
   ProjectCopy(const std::string& fixture, const ModuleFacts& facts);
-  ~ProjectCopy();
   const std::filesystem::path& folder() const { return folder_; }
   std::string read(const std::string& relative) const;
   void write(const std::string& relative, const std::string& bytes) const;
-  static void writeFile(const std::filesystem::path& path, const std::string& bytes);
 
  private:
+  velmtest::TempFolder temp_;
   std::filesystem::path folder_;
 };
 

@@ -28,7 +28,7 @@ class TextDataTest : public testing::TestWithParam<ModuleFacts> {
     fs::create_directories(source);
   }
   std::string sourceFile(const std::string& name, const std::string& content) {
-    ProjectCopy::writeFile(source / name, content);
+    velmtest::WriteFile(source / name, content);
     return (source / name).string();
   }
   std::unique_ptr<ModuleHost> host;

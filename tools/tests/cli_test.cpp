@@ -2,21 +2,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "run_command.h"
-#include "temp_folder.h"
+#include "velmtest/run_command.h"
+#include "velmtest/temp_folder.h"
 
 namespace {
 
-using velmtools::testing::Quote;
-using velmtools::testing::RunCommand;
-using velmtools::testing::TempFolder;
+using velmtest::Quote;
+using velmtest::RunCommand;
+using velmtest::TempFolder;
 
 TEST(Cli, PackThenVerifyPasses) {
   TempFolder work;
   work.Write("template/pwa.pwa", "<TPwaFrame></TPwaFrame>");
   work.Write("template/images/train/a/1.png", "png");
-  const auto archive = work.path() / "app.zip";
-  const auto pack = RunCommand(std::string(VELM_PACK) + " " + Quote(work.path() / "template") + " " + Quote(archive));
+  const auto archive = work.Path() / "app.zip";
+  const auto pack = RunCommand(std::string(VELM_PACK) + " " + Quote(work.Path() / "template") + " " + Quote(archive));
   ASSERT_EQ(pack.status, 0) << pack.output;
   const auto verify = RunCommand(std::string(VELM_VERIFY) + " " + Quote(archive));
   EXPECT_EQ(verify.status, 0) << verify.output;
@@ -45,7 +45,7 @@ TEST(Cli, VerifyListsEachViolationAndFails) {
 TEST(Cli, PackFailureExitsNonZeroWithTheReason) {
   TempFolder work;
   const auto pack =
-      RunCommand(std::string(VELM_PACK) + " " + Quote(work.path() / "nothing") + " " + Quote(work.path() / "x.zip"));
+      RunCommand(std::string(VELM_PACK) + " " + Quote(work.Path() / "nothing") + " " + Quote(work.Path() / "x.zip"));
   EXPECT_EQ(pack.status, 1);
   EXPECT_THAT(pack.output, ::testing::HasSubstr("nothing: not a folder"));
   EXPECT_EQ(RunCommand(std::string(VELM_VERIFY)).status, 2);

@@ -8,14 +8,14 @@
 #include <map>
 
 #include "archive_check.h"
-#include "temp_folder.h"
+#include "velmtest/temp_folder.h"
 
 namespace velmtools {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ReadFile;
-using testing::TempFolder;
+using velmtest::ReadFile;
+using velmtest::TempFolder;
 
 void SetModified(const fs::path& file, std::time_t when) {
   const timeval times[2] = {{when, 0}, {when, 0}};
@@ -50,8 +50,8 @@ std::vector<std::pair<std::string, Member>> ReadWithLibzip(const fs::path& archi
 class TemplatePack : public ::testing::Test {
  protected:
   TempFolder work;
-  fs::path templateFolder = work.path() / "template";
-  fs::path archive = work.path() / "out.zip";
+  fs::path templateFolder = work.Path() / "template";
+  fs::path archive = work.Path() / "out.zip";
 };
 
 TEST_F(TemplatePack, PacksEveryFileWithItsNameCaseAndTime) {
@@ -85,7 +85,7 @@ TEST_F(TemplatePack, PacksEveryFileWithItsNameCaseAndTime) {
 TEST_F(TemplatePack, SameFolderGivesSameBytes) {
   SetModified(work.Write("template/a/b.txt", "one"), 1600000000);
   SetModified(work.Write("template/c.txt", "two"), 1600000002);
-  const fs::path second = work.path() / "second.zip";
+  const fs::path second = work.Path() / "second.zip";
   PackTemplateFolder(templateFolder, archive);
   PackTemplateFolder(templateFolder, second);
   EXPECT_EQ(ReadFile(archive), ReadFile(second));
@@ -112,7 +112,7 @@ TEST_F(TemplatePack, LeavesOutWhatItsIgnoreListNames) {
 TEST_F(TemplatePack, RefusesSymlinksAndKeepsTheOldArchive) {
   work.Write("template/index.html", "page");
   work.Write("secret.txt", "outside the template");
-  fs::create_symlink(work.path() / "secret.txt", templateFolder / "link.txt");
+  fs::create_symlink(work.Path() / "secret.txt", templateFolder / "link.txt");
   work.Write("out.zip", "previous archive");
 
   try {
@@ -123,7 +123,7 @@ TEST_F(TemplatePack, RefusesSymlinksAndKeepsTheOldArchive) {
     EXPECT_THAT(error.what(), ::testing::HasSubstr("symbolic link"));
   }
   EXPECT_EQ(ReadFile(archive), "previous archive");
-  for (const auto& entry : fs::directory_iterator(work.path())) {
+  for (const auto& entry : fs::directory_iterator(work.Path())) {
     EXPECT_THAT(entry.path().filename().string(), ::testing::Not(::testing::StartsWith(".out.zip")))
         << "temporary file left";
   }
@@ -132,7 +132,7 @@ TEST_F(TemplatePack, RefusesSymlinksAndKeepsTheOldArchive) {
 TEST_F(TemplatePack, RefusesFoldersThatCannotMakeATemplate) {
   fs::create_directories(templateFolder);
   EXPECT_THROW(PackTemplateFolder(templateFolder, archive), std::runtime_error) << "empty folder";
-  EXPECT_THROW(PackTemplateFolder(work.path() / "missing", archive), std::runtime_error) << "missing folder";
+  EXPECT_THROW(PackTemplateFolder(work.Path() / "missing", archive), std::runtime_error) << "missing folder";
 
   work.Write("template/index.html", "page");
   EXPECT_THROW(PackTemplateFolder(templateFolder, templateFolder / "self.zip"), std::runtime_error) << "archive inside";

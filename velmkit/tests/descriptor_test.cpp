@@ -15,9 +15,9 @@ namespace velmkit {
 namespace {
 
 using testing::FixturePath;
-using testing::ReadText;
+using testing::ReadFile;
 using testing::TempFolder;
-using testing::WriteText;
+using testing::WriteFile;
 
 class TSmpContainer : public TVelmContainer {
   VELMKIT_CLASS(TSmpContainer)
@@ -41,7 +41,7 @@ class SampleForm : public TVelmForm {
 
 std::string CopyFixtureProject(const TempFolder& folder) {
   std::string project = folder / "project";
-  WriteText(project + "/pwa.pwa", ReadText(FixturePath("project/pwa.pwa")));
+  WriteFile(project + "/pwa.pwa", ReadFile(FixturePath("project/pwa.pwa")));
   return project;
 }
 
@@ -54,10 +54,10 @@ class DescriptorTest : public ::testing::Test {
 TEST_F(DescriptorTest, OpenedProjectWritesBackByteForByte) {
   std::string project = CopyFixtureProject(FFolder);
   std::unique_ptr<TPubFrame> frame(TPubFrame::Open(project, &FForm, nullptr));
-  EXPECT_EQ(frame->Serialize(), ReadText(FixturePath("project/pwa.pwa")));
+  EXPECT_EQ(frame->Serialize(), ReadFile(FixturePath("project/pwa.pwa")));
 
   ASSERT_TRUE(frame->Save(&FForm)) << frame->LastError();
-  EXPECT_EQ(ReadText(project + "/pwa.pwa"), ReadText(FixturePath("project/pwa.pwa")));
+  EXPECT_EQ(ReadFile(project + "/pwa.pwa"), ReadFile(FixturePath("project/pwa.pwa")));
 }
 
 TEST_F(DescriptorTest, OpenBuildsItemsListsAndTerminals) {
@@ -119,7 +119,7 @@ TEST_F(DescriptorTest, ElementNoClassClaimsIsKeptInPlaceAndWrittenBack) {
 TEST_F(DescriptorTest, WithoutAFormUnknownItemsAreKept) {
   std::unique_ptr<TPubFrame> frame(TPubFrame::Open(CopyFixtureProject(FFolder), nullptr, nullptr));
   EXPECT_EQ(frame->ObjectOfName("cats & dogs"), nullptr);
-  EXPECT_EQ(frame->Serialize(), ReadText(FixturePath("project/pwa.pwa")));
+  EXPECT_EQ(frame->Serialize(), ReadFile(FixturePath("project/pwa.pwa")));
 }
 
 TEST_F(DescriptorTest, PublicUrlIsStoredOnceSet) {
@@ -144,7 +144,7 @@ TEST_F(DescriptorTest, SaveThatCannotEncodeLeavesTheOldFile) {
     item->SetName(name);
     EXPECT_FALSE(frame->Save(&FForm));
     EXPECT_NE(frame->LastError().find("pwa.pwa"), std::string::npos);
-    EXPECT_EQ(ReadText(project + "/pwa.pwa"), ReadText(FixturePath("project/pwa.pwa")));
+    EXPECT_EQ(ReadFile(project + "/pwa.pwa"), ReadFile(FixturePath("project/pwa.pwa")));
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(project), std::filesystem::directory_iterator()), 1)
       << "no temporary file is left behind";
@@ -159,7 +159,7 @@ TEST_F(DescriptorTest, SaveKeepsTheFileModeAndWritesNonAsciiAsReferences) {
   struct stat info {};
   stat((project + "/pwa.pwa").c_str(), &info);
   EXPECT_EQ(info.st_mode & 0777, 0640u);
-  EXPECT_NE(ReadText(project + "/pwa.pwa").find("<Name>&#8364; &lt;1&gt;</Name>"), std::string::npos);
+  EXPECT_NE(ReadFile(project + "/pwa.pwa").find("<Name>&#8364; &lt;1&gt;</Name>"), std::string::npos);
 }
 
 // Descriptor text around one item, for the refusal cases.
@@ -199,7 +199,7 @@ TEST_F(DescriptorTest, RefusesBadDescriptorsNamingFileAndLine) {
   };
   for (const Case& c : cases) {
     TempFolder folder;
-    WriteText(folder / "pwa.pwa", c.text);
+    WriteFile(folder / "pwa.pwa", c.text);
     SampleForm form(nullptr);
     try {
       std::unique_ptr<TPubFrame> frame(TPubFrame::Open(folder.Path(), &form, nullptr));
@@ -279,7 +279,7 @@ TEST(FormBase, KnowsTheHostItemClassesInAnyLetterCase) {
 
 TEST(FormBase, SavesItsFrameAndForgetsAFrameThatGoes) {
   testing::TempFolder folder;
-  testing::WriteText(folder / "pwa.pwa", testing::ReadText(testing::FixturePath("project/pwa.pwa")));
+  testing::WriteFile(folder / "pwa.pwa", testing::ReadFile(testing::FixturePath("project/pwa.pwa")));
   TVelmForm form(nullptr);
   EXPECT_FALSE(form.Save(nullptr)) << "no project";
   {
@@ -289,7 +289,7 @@ TEST(FormBase, SavesItsFrameAndForgetsAFrameThatGoes) {
     EXPECT_TRUE(form.Save(nullptr));
   }
   EXPECT_EQ(form.GetObject(0), nullptr);
-  EXPECT_NE(testing::ReadText(folder / "pwa.pwa").find("<PluginProduct>Renamed</PluginProduct>"), std::string::npos);
+  EXPECT_NE(testing::ReadFile(folder / "pwa.pwa").find("<PluginProduct>Renamed</PluginProduct>"), std::string::npos);
 
   auto otherForm = std::make_unique<TVelmForm>(nullptr);
   std::unique_ptr<TPubFrame> frame(TPubFrame::Open(folder.Path(), otherForm.get(), nullptr));

@@ -15,14 +15,14 @@ namespace fs = std::filesystem;
 namespace velmkit {
 namespace {
 
-using testing::ReadText;
+using testing::ReadFile;
 using testing::TempFolder;
-using testing::WriteText;
+using testing::WriteFile;
 
 // Reads a .trashinfo file into its keys.
 std::map<std::string, std::string> ReadTrashInfo(const std::string& path) {
   std::map<std::string, std::string> keys;
-  std::string text = ReadText(path);
+  std::string text = ReadFile(path);
   EXPECT_EQ(text.rfind("[Trash Info]\n", 0), 0u) << text;
   size_t at = 0;
   while (at < text.size()) {
@@ -68,8 +68,8 @@ class TrashTest : public ::testing::Test {
 
 TEST_F(TrashTest, TrashedFolderCanBeRestoredFromItsInfo) {
   std::string classFolder = FFolder / "project/images/train/cats & dogs";
-  WriteText(classFolder + "/one.jpg", "first picture");
-  WriteText(classFolder + "/sub/two.jpg", "second picture");
+  WriteFile(classFolder + "/one.jpg", "first picture");
+  WriteFile(classFolder + "/sub/two.jpg", "second picture");
 
   ASSERT_TRUE(MoveToTrash(classFolder));
   EXPECT_FALSE(fs::exists(classFolder));
@@ -83,26 +83,26 @@ TEST_F(TrashTest, TrashedFolderCanBeRestoredFromItsInfo) {
   // Restoring as a desktop's trash does: move files/<name> back to Path.
   std::string restoreTo = DecodePercent(keys["Path"]);
   fs::rename(TrashFolder() + "/files/cats & dogs", restoreTo);
-  EXPECT_EQ(ReadText(classFolder + "/one.jpg"), "first picture");
-  EXPECT_EQ(ReadText(classFolder + "/sub/two.jpg"), "second picture");
+  EXPECT_EQ(ReadFile(classFolder + "/one.jpg"), "first picture");
+  EXPECT_EQ(ReadFile(classFolder + "/sub/two.jpg"), "second picture");
 }
 
 TEST_F(TrashTest, SameNameTwiceGetsASuffixAndKeepsBoth) {
-  WriteText(FFolder / "a/class/x.txt", "from a");
-  WriteText(FFolder / "b/class/x.txt", "from b");
+  WriteFile(FFolder / "a/class/x.txt", "from a");
+  WriteFile(FFolder / "b/class/x.txt", "from b");
   ASSERT_TRUE(MoveToTrash(FFolder / "a/class"));
   ASSERT_TRUE(MoveToTrash(FFolder / "b/class/"));
-  EXPECT_EQ(ReadText(TrashFolder() + "/files/class/x.txt"), "from a");
-  EXPECT_EQ(ReadText(TrashFolder() + "/files/class.2/x.txt"), "from b");
+  EXPECT_EQ(ReadFile(TrashFolder() + "/files/class/x.txt"), "from a");
+  EXPECT_EQ(ReadFile(TrashFolder() + "/files/class.2/x.txt"), "from b");
   EXPECT_EQ(ReadTrashInfo(TrashFolder() + "/info/class.2.trashinfo")["Path"], FFolder / "b/class");
 }
 
 TEST_F(TrashTest, StrayEntryWithoutInfoIsNotReplaced) {
-  WriteText(FFolder / "data/Trash/files/class/keep.txt", "already here");
-  WriteText(FFolder / "project/class/new.txt", "new");
+  WriteFile(FFolder / "data/Trash/files/class/keep.txt", "already here");
+  WriteFile(FFolder / "project/class/new.txt", "new");
   ASSERT_TRUE(MoveToTrash(FFolder / "project/class"));
-  EXPECT_EQ(ReadText(TrashFolder() + "/files/class/keep.txt"), "already here");
-  EXPECT_EQ(ReadText(TrashFolder() + "/files/class.2/new.txt"), "new");
+  EXPECT_EQ(ReadFile(TrashFolder() + "/files/class/keep.txt"), "already here");
+  EXPECT_EQ(ReadFile(TrashFolder() + "/files/class.2/new.txt"), "new");
   EXPECT_FALSE(fs::exists(TrashFolder() + "/info/class.trashinfo"));
 }
 
@@ -115,22 +115,20 @@ TEST_F(TrashTest, PathOnAnotherFileSystemGoesToThatFileSystemsTrash) {
       access("/dev/shm", W_OK) != 0) {
     GTEST_SKIP() << "no second writable file system at /dev/shm";
   }
-  std::string pattern = "/dev/shm/velmkit-test-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const std::string project = pattern;
+  TempFolder shared("/dev/shm");
+  const std::string project = shared.Path();
   const std::string name = fs::path(project).filename().string() + "-class";
-  WriteText(project + "/" + name + "/x.txt", "kept");
+  WriteFile(project + "/" + name + "/x.txt", "kept");
 
   const std::string trash = TrashFolderFor(project + "/" + name);
   EXPECT_EQ(trash, "/dev/shm/.Trash-" + std::to_string(getuid()));
   bool moved = MoveToTrash(project + "/" + name);
-  std::string restored = ReadText(trash + "/files/" + name + "/x.txt");
+  std::string restored = ReadFile(trash + "/files/" + name + "/x.txt");
   std::map<std::string, std::string> keys = ReadTrashInfo(trash + "/info/" + name + ".trashinfo");
   struct stat info {};
   stat(trash.c_str(), &info);
   fs::remove_all(trash + "/files/" + name);
   fs::remove(trash + "/info/" + name + ".trashinfo");
-  fs::remove_all(project);
 
   EXPECT_TRUE(moved);
   EXPECT_EQ(restored, "kept");
@@ -146,9 +144,9 @@ TEST_F(TrashTest, MissingPathMovesNothing) {
 
 TEST(CopyFileNoOverwrite, CopiesIntoAFreeName) {
   TempFolder folder;
-  WriteText(folder / "source.jpg", std::string(200000, 'p'));
+  WriteFile(folder / "source.jpg", std::string(200000, 'p'));
   ASSERT_TRUE(CopyFileNoOverwrite(folder / "source.jpg", folder / "target.jpg"));
-  EXPECT_EQ(ReadText(folder / "target.jpg"), std::string(200000, 'p'));
+  EXPECT_EQ(ReadFile(folder / "target.jpg"), std::string(200000, 'p'));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 2);
 }
 
@@ -159,15 +157,15 @@ TEST(CopyFileNoOverwrite, NeverReplacesATargetThatAppearedFirst) {
   };
   for (Case c : {Case{"file", false}, Case{"folder", true}}) {
     TempFolder folder;
-    WriteText(folder / "source.jpg", "new content");
+    WriteFile(folder / "source.jpg", "new content");
     if (c.targetIsFolder) {
       fs::create_directory(folder / "target.jpg");
     } else {
-      WriteText(folder / "target.jpg", "existing content");
+      WriteFile(folder / "target.jpg", "existing content");
     }
     EXPECT_FALSE(CopyFileNoOverwrite(folder / "source.jpg", folder / "target.jpg")) << c.what;
     if (!c.targetIsFolder) {
-      EXPECT_EQ(ReadText(folder / "target.jpg"), "existing content");
+      EXPECT_EQ(ReadFile(folder / "target.jpg"), "existing content");
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 2)
         << c.what << ": no temporary file is left";
@@ -176,7 +174,7 @@ TEST(CopyFileNoOverwrite, NeverReplacesATargetThatAppearedFirst) {
 
 TEST(CopyFileNoOverwrite, RefusesMissingSourceAndMissingFolder) {
   TempFolder folder;
-  WriteText(folder / "source.jpg", "x");
+  WriteFile(folder / "source.jpg", "x");
   EXPECT_FALSE(CopyFileNoOverwrite(folder / "absent.jpg", folder / "target.jpg"));
   EXPECT_FALSE(CopyFileNoOverwrite(folder / "source.jpg", folder / "no/such/target.jpg"));
   EXPECT_FALSE(CopyFileNoOverwrite(folder.Path(), folder / "target.jpg")) << "a folder is no file to copy";
@@ -185,10 +183,10 @@ TEST(CopyFileNoOverwrite, RefusesMissingSourceAndMissingFolder) {
 
 TEST(WriteFileAtomically, ReplacesWholeAndKeepsMode) {
   TempFolder folder;
-  WriteText(folder / "config.py", "old = 1\r\n");
+  WriteFile(folder / "config.py", "old = 1\r\n");
   chmod((folder / "config.py").c_str(), 0604);
   ASSERT_TRUE(WriteFileAtomically(folder / "config.py", "new = 2\r\n"));
-  EXPECT_EQ(ReadText(folder / "config.py"), "new = 2\r\n");
+  EXPECT_EQ(ReadFile(folder / "config.py"), "new = 2\r\n");
   struct stat info {};
   stat((folder / "config.py").c_str(), &info);
   EXPECT_EQ(info.st_mode & 0777, 0604u);
@@ -197,7 +195,7 @@ TEST(WriteFileAtomically, ReplacesWholeAndKeepsMode) {
 
 TEST(FileRoutines, ExistenceTestsTellFilesFromFoldersAndCreateDirMakesOneLevel) {
   TempFolder folder;
-  WriteText(folder / "file.txt", "x");
+  WriteFile(folder / "file.txt", "x");
   EXPECT_TRUE(FileExists(folder / "file.txt"));
   EXPECT_FALSE(FileExists(folder.Path()));
   EXPECT_TRUE(DirectoryExists(folder.Path()));

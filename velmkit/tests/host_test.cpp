@@ -11,9 +11,9 @@
 namespace velmkit {
 namespace {
 
-using testing::ReadText;
+using testing::ReadFile;
 using testing::TempFolder;
-using testing::WriteText;
+using testing::WriteFile;
 
 class HostTest : public ::testing::Test {
  protected:
@@ -138,7 +138,7 @@ class ProjectTest : public HostTest {
   void SetUp() override {
     HostTest::SetUp();
     FProject = FFolder / "demo";
-    WriteText(FProject + "/pwa.pwa",
+    WriteFile(FProject + "/pwa.pwa",
               "<?xml version=\"1.0\" encoding=\"US-ASCII\"?>\r\n<TPwaFrame>\r\n"
               "<PluginModule>demo.dll</PluginModule>\r\n<BuildList>\"HTML\",\"train_all\"</BuildList>\r\n<list>\r\n"
               "<TPubContainer><Name>HTML</Name><FileName>index.html</FileName><list>"
@@ -154,7 +154,7 @@ class ProjectTest : public HostTest {
               "</list>\r\n</TPwaFrame>");
     for (const char* file : {"index.html", "manifest.json", "static/js/main.js", "static/css/main.css",
                              "model/model.json", "model/weights.nnw", "train_all.bat"}) {
-      WriteText(FProject + "/" + file, file);
+      WriteFile(FProject + "/" + file, file);
     }
     FFrame.reset(TPubFrame::Open(FProject, &FForm, nullptr));
   }
@@ -170,7 +170,7 @@ TEST_F(ProjectTest, PublishHandsOverPublicFilesWithProjectRelativeNames) {
   SetPublisher([&](const TPubFrame& frame, const std::vector<PublishFile>& files) {
     published = &frame;
     for (const PublishFile& file : files) {
-      EXPECT_EQ(ReadText(file.absolutePath), file.relativePath) << "absolute path of " << file.relativePath;
+      EXPECT_EQ(ReadFile(file.absolutePath), file.relativePath) << "absolute path of " << file.relativePath;
       relative.push_back(file.relativePath);
     }
     return PublishResult{true, ""};
@@ -204,7 +204,7 @@ TEST_F(ProjectTest, PublishFailsWithoutPublisherMissingFileOrPublisherError) {
 }
 
 TEST_F(ProjectTest, SymbolicLinksOutOfTheProjectAreNotFollowed) {
-  WriteText(FFolder / "outside/secret.txt", "secret");
+  WriteFile(FFolder / "outside/secret.txt", "secret");
   std::filesystem::create_directory_symlink(FFolder / "outside", FProject + "/linked");
   TVelmContainer* model = FFrame->ObjectOfName("model");
   model->SetFileName("linked");
@@ -359,14 +359,14 @@ TEST_F(HostTest, AddressOpensThroughTheHookOrXdgOpen) {
   SetAddressOpener(nullptr);
   TempFolder folder;
   std::string script = folder / "xdg-open";
-  WriteText(script, "#!/bin/sh\nprintf '%s|' \"$@\" >> \"" + (folder / "calls") + "\"\n");
+  WriteFile(script, "#!/bin/sh\nprintf '%s|' \"$@\" >> \"" + (folder / "calls").string() + "\"\n");
   chmod(script.c_str(), 0755);
   std::string path = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
-  setenv("PATH", (folder.Path() + ":" + path).c_str(), 1);
+  setenv("PATH", (folder.Path().string() + ":" + path).c_str(), 1);
   OpenAddress("https://example.test/a b;$(x)");
   OpenAddress("--help");
   setenv("PATH", path.c_str(), 1);
-  EXPECT_EQ(ReadText(folder / "calls"), "https://example.test/a b;$(x)|");
+  EXPECT_EQ(ReadFile(folder / "calls"), "https://example.test/a b;$(x)|");
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 namespace velmkit {
 namespace {
 
-using testing::ReadText;
+using testing::ReadFile;
 using testing::TempFolder;
-using testing::WriteText;
+using testing::WriteFile;
 
 const std::string kSample = VELMKIT_RESOURCE_SAMPLE;
 
@@ -26,14 +26,14 @@ TEST(ModuleResources, ReadBackFromTheLibraryFile) {
   EXPECT_EQ(resources.strings.at(7), "say \"hi\" \\ back");
 
   ASSERT_TRUE(resources.hasPwaApp);
-  EXPECT_EQ(resources.pwaApp, Bytes(ReadText(std::string(VELMKIT_RESOURCE_FIXTURES) + "/payload.bin")));
+  EXPECT_EQ(resources.pwaApp, Bytes(ReadFile(std::string(VELMKIT_RESOURCE_FIXTURES) + "/payload.bin")));
 
   ASSERT_EQ(resources.icons.size(), 2u);
   EXPECT_EQ(resources.icons[0].width, 16);
   EXPECT_EQ(resources.icons[0].height, 16);
   EXPECT_EQ(resources.icons[1].width, 32);
   EXPECT_EQ(resources.icons[1].bitCount, 24);
-  EXPECT_EQ(resources.icons[1].bytes, Bytes(ReadText(std::string(VELMKIT_RESOURCE_FIXTURES) + "/icon32.bmp")));
+  EXPECT_EQ(resources.icons[1].bytes, Bytes(ReadFile(std::string(VELMKIT_RESOURCE_FIXTURES) + "/icon32.bmp")));
 
   ASSERT_TRUE(resources.hasVersion);
   const ModuleVersion& version = resources.version;
@@ -96,7 +96,7 @@ Elf64_Shdr* FindSection(std::string& image, const char* name) {
 }
 
 TEST(ModuleResources, DamagedFilesAreRefusedNamingTheFile) {
-  const std::string original = ReadText(kSample);
+  const std::string original = ReadFile(kSample);
   struct Case {
     const char* what;
     std::function<std::string(std::string)> damage;
@@ -135,7 +135,7 @@ TEST(ModuleResources, DamagedFilesAreRefusedNamingTheFile) {
   for (const Case& c : cases) {
     TempFolder folder;
     std::string path = folder / "damaged.so";
-    WriteText(path, c.damage(original));
+    WriteFile(path, c.damage(original));
     try {
       ReadModuleResources(path);
       ADD_FAILURE() << c.what << ": read";

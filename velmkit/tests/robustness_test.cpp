@@ -15,9 +15,9 @@ namespace velmkit {
 namespace {
 
 using testing::FixturePath;
-using testing::ReadText;
+using testing::ReadFile;
 using testing::TempFolder;
-using testing::WriteText;
+using testing::WriteFile;
 
 std::string Mutate(std::string text, std::mt19937& random, const std::vector<size_t>& spots) {
   static const std::string pieces = "<>/\"\\.&;#x0 \r\n\t";
@@ -39,12 +39,12 @@ std::string Mutate(std::string text, std::mt19937& random, const std::vector<siz
 }
 
 TEST(Robustness, DamagedDescriptorsOpenStablyOrAreRefused) {
-  const std::string original = ReadText(FixturePath("project/pwa.pwa"));
+  const std::string original = ReadFile(FixturePath("project/pwa.pwa"));
   std::mt19937 random(20261210);
   TempFolder folder;
   int opened = 0;
   for (int round = 0; round < 300; ++round) {
-    WriteText(folder / "pwa.pwa", Mutate(original, random, {}));
+    WriteFile(folder / "pwa.pwa", Mutate(original, random, {}));
     std::unique_ptr<TPubFrame> frame;
     try {
       frame.reset(TPubFrame::Open(folder.Path(), nullptr, nullptr));
@@ -60,7 +60,7 @@ TEST(Robustness, DamagedDescriptorsOpenStablyOrAreRefused) {
       continue;  // text XML cannot carry: Save reports it and keeps the file
     }
     // What was written reads back to the same text.
-    WriteText(folder / "pwa.pwa", saved);
+    WriteFile(folder / "pwa.pwa", saved);
     std::unique_ptr<TPubFrame> again(TPubFrame::Open(folder.Path(), nullptr, nullptr));
     ASSERT_EQ(again->Serialize(), saved) << "round " << round;
   }
@@ -68,7 +68,7 @@ TEST(Robustness, DamagedDescriptorsOpenStablyOrAreRefused) {
 }
 
 TEST(Robustness, DamagedLibraryHeadersAreReadOrRefused) {
-  const std::string original = ReadText(VELMKIT_RESOURCE_SAMPLE);
+  const std::string original = ReadFile(VELMKIT_RESOURCE_SAMPLE);
   const auto* header = reinterpret_cast<const Elf64_Ehdr*>(original.data());
   std::vector<size_t> spots;
   for (size_t i = 0; i < sizeof(Elf64_Ehdr); ++i) spots.push_back(i);
@@ -80,7 +80,7 @@ TEST(Robustness, DamagedLibraryHeadersAreReadOrRefused) {
     // Byte changes only: the section table stays where the header says.
     std::uniform_int_distribution<int> edits(1, 3);
     for (int n = edits(random); n > 0; --n) damaged[spots[random() % spots.size()]] = static_cast<char>(random());
-    WriteText(folder / "module.so", damaged);
+    WriteFile(folder / "module.so", damaged);
     try {
       ReadModuleResources(folder / "module.so");
     } catch (const ResourceError& error) {

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-namespace velmtools::testing {
+namespace velmtest {
 
 struct Outcome {
   int status;
@@ -36,4 +36,4 @@ inline std::string Quote(const std::string& text) {
 
 inline std::string Quote(const std::filesystem::path& path) { return Quote(path.string()); }
 
-}  // namespace velmtools::testing
+}  // namespace velmtest
