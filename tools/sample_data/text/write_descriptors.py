@@ -105,7 +105,8 @@ def titulane():
               pub("model.json", "model/model.json", False), pub("model_info.json", "model/model_info.json", False),
               pub("dictionary.json", "model/dictionary.json", False), pub("qnet_model.js", "model/qnet_model.js", False),
               loc("qnet_model.nnw", "model/qnet_model.nnw")]
-    scripts = [loc("config", "config.py"), loc("generate_dataset", "generate_dataset.py"), loc("model", "model.py"),
+    scripts = [loc("config", "config.py"), loc("generate_dataset", "generate_dataset.py"),
+               loc("headlines.py", "headlines.py"), loc("model", "model.py"),
                loc("train_keras_with_qnet.py", "train_keras_with_qnet.py"),
                loc("train_keras_with_dense.py", "train_keras_with_dense.py"), loc("train_all", "train_all.bat")]
     items = [page(template, companions), data] + models + python_utils() + source_items(template) + scripts
