@@ -13,6 +13,7 @@ APT_PACKAGES=(
   python3-venv python3-pyftpdlib python3-openssl openssl
   chromium
   unzip poppler-utils
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64
 )
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
@@ -52,6 +53,11 @@ fi
 echo "== building"
 cmake --preset default -DPython3_EXECUTABLE="$PWD/.venv/bin/python" >/dev/null
 cmake --build --preset default
+
+# The Windows DLLs, cross-built with the template archives just packed.
+echo "== building the Windows DLLs"
+cmake --preset windows >/dev/null
+cmake --build --preset windows
 
 # Put the command-line host on PATH.
 if [ -x build/bin/velm ]; then
