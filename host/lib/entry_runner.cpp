@@ -1,11 +1,14 @@
 #include "entry_runner.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -87,11 +90,12 @@ int OpenLog(const fs::path& projectFolder, const std::string& entryName) {
 
 class LineWriter {
  public:
-  LineWriter(std::ostream& console, int log) : console_(console), log_(log) {}
+  LineWriter(const LineSink& output, int log) : output_(output), log_(log) {}
 
   void Write(const std::string& line) {
-    const std::string stamped = "[" + TimeStamp() + "] " + line + "\n";
-    console_ << stamped << std::flush;
+    std::string stamped = "[" + TimeStamp() + "] " + line;
+    output_(stamped);
+    stamped += "\n";
     std::size_t done = 0;
     while (done < stamped.size()) {
       const ssize_t wrote = ::write(log_, stamped.data() + done, stamped.size() - done);
@@ -121,7 +125,7 @@ class LineWriter {
     Write(line);
   }
 
-  std::ostream& console_;
+  const LineSink& output_;
   int log_;
   std::string pending_;
 };
@@ -133,6 +137,36 @@ bool IsInside(const fs::path& file, const fs::path& folder) {
 }
 
 }  // namespace
+
+// RunEntry's side of a stopper: it records the group once the child has one.
+class EntryStopperAccess {
+ public:
+  // A stop asked before the group existed is carried out now.
+  static void Started(EntryStopper& stopper, pid_t group) {
+    std::lock_guard<std::mutex> lock(stopper.mutex_);
+    stopper.group_ = group;
+    if (stopper.requested_) ::kill(-group, SIGTERM);
+  }
+  static void Kill(EntryStopper& stopper) {
+    std::lock_guard<std::mutex> lock(stopper.mutex_);
+    if (stopper.group_ > 0) ::kill(-stopper.group_, SIGKILL);
+  }
+  static void Ended(EntryStopper& stopper) {
+    std::lock_guard<std::mutex> lock(stopper.mutex_);
+    stopper.group_ = 0;
+  }
+};
+
+void EntryStopper::Stop() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  requested_ = true;
+  if (group_ > 0) ::kill(-group_, SIGTERM);
+}
+
+bool EntryStopper::StopRequested() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return requested_;
+}
 
 std::vector<std::pair<std::string, std::string>> ScriptEnvironment(const EnvironmentLookup& environment,
                                                                    const std::string& defaultHome) {
@@ -150,6 +184,13 @@ std::vector<std::pair<std::string, std::string>> ScriptEnvironment(const Environ
 
 int RunEntry(const EntryRun& run, std::ostream& console, const EnvironmentLookup& environment,
              const std::string& defaultHome) {
+  return RunEntry(
+      run, [&console](const std::string& line) { console << line << '\n'
+                                                         << std::flush; }, environment, defaultHome);
+}
+
+int RunEntry(const EntryRun& run, const LineSink& output, const EnvironmentLookup& environment,
+             const std::string& defaultHome, EntryStopper* stopper) {
   if (run.entryName.empty() || run.entryName == "." || run.entryName == ".." ||
       run.entryName.find('/') != std::string::npos) {
     throw RunnerError("build entry '" + run.entryName + "' is not a plain name");
@@ -185,7 +226,7 @@ int RunEntry(const EntryRun& run, std::ostream& console, const EnvironmentLookup
   const std::string cannotRun = "cannot run " + arguments.front() + "\n";
 
   const int log = OpenLog(run.projectFolder, run.entryName);
-  LineWriter writer(console, log);
+  LineWriter writer(output, log);
   writer.Write("== " + run.entryName + ": " + script.filename().string() + " started");
 
   int pipeFds[2];
@@ -201,6 +242,7 @@ int RunEntry(const EntryRun& run, std::ostream& console, const EnvironmentLookup
     throw RunnerError(std::string("cannot start the script: ") + std::strerror(errno));
   }
   if (child == 0) {
+    if (stopper != nullptr) ::setpgid(0, 0);
     const int nothing = ::open("/dev/null", O_RDONLY);
     if (nothing >= 0) ::dup2(nothing, STDIN_FILENO);
     ::dup2(pipeFds[1], STDOUT_FILENO);
@@ -214,8 +256,29 @@ int RunEntry(const EntryRun& run, std::ostream& console, const EnvironmentLookup
     ::_exit(127);
   }
   ::close(pipeFds[1]);
+  if (stopper != nullptr) {
+    // Both sides set the group, so that it exists before either goes on.
+    ::setpgid(child, child);
+    EntryStopperAccess::Started(*stopper, child);
+  }
+  // Processes that ignore SIGTERM get this long before SIGKILL.
+  constexpr auto kStopGrace = std::chrono::seconds(3);
+  std::chrono::steady_clock::time_point stopAsked{};
+  bool killed = false;
   char buffer[4096];
   while (true) {
+    pollfd ready{pipeFds[0], POLLIN, 0};
+    const int polled = ::poll(&ready, 1, stopper != nullptr ? 200 : -1);
+    if (polled < 0 && errno != EINTR) break;
+    if (stopper != nullptr && !killed && stopper->StopRequested()) {
+      const auto now = std::chrono::steady_clock::now();
+      if (stopAsked == std::chrono::steady_clock::time_point{}) stopAsked = now;
+      if (now - stopAsked >= kStopGrace) {
+        EntryStopperAccess::Kill(*stopper);
+        killed = true;
+      }
+    }
+    if (polled <= 0) continue;
     const ssize_t got = ::read(pipeFds[0], buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
@@ -223,11 +286,16 @@ int RunEntry(const EntryRun& run, std::ostream& console, const EnvironmentLookup
   }
   writer.Finish();
   ::close(pipeFds[0]);
+  // Forgotten before the child is reaped: until then its id cannot be reused,
+  // so a late Stop never signals a stranger's group.
+  if (stopper != nullptr) EntryStopperAccess::Ended(*stopper);
   int status = 0;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
   const int exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  writer.Write("== " + run.entryName + ": exit status " + std::to_string(exitStatus));
+  const bool stopped = stopper != nullptr && stopper->StopRequested();
+  writer.Write("== " + run.entryName + ": " + (stopped ? "stopped, " : "") + "exit status " +
+               std::to_string(exitStatus));
   ::close(log);
   return exitStatus;
 }

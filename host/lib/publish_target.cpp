@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "user_folders.h"
+
 namespace velmhost {
 
 namespace {
@@ -56,17 +58,11 @@ PublishSettings ApplyPublishOverrides(PublishSettings settings, const PublishOve
 }
 
 std::filesystem::path PublishedRoot(const EnvironmentLookup& environment) {
-  std::filesystem::path data;
-  const auto xdg = environment("XDG_DATA_HOME");
-  if (xdg && !xdg->empty() && (*xdg)[0] == '/') {
-    data = *xdg;
-  } else {
-    const auto home = environment("HOME");
-    if (!home || home->empty())
-      throw std::invalid_argument("neither XDG_DATA_HOME nor HOME is set; give a target with --to");
-    data = std::filesystem::path(*home) / ".local" / "share";
+  try {
+    return UserFolder(environment, "XDG_DATA_HOME", std::filesystem::path(".local") / "share") / "velm" / "published";
+  } catch (const std::invalid_argument& error) {
+    throw std::invalid_argument(std::string(error.what()) + "; give a target with --to");
   }
-  return data / "velm" / "published";
 }
 
 PublishTarget ResolvePublishTarget(const std::string& to, const PublishSettings& settings,

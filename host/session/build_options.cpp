@@ -23,19 +23,26 @@ bool IsCount(const std::string& value) {
 
 }  // namespace
 
+std::vector<BuildOption> GroupBuildOptions(velmkit::TRibbonGroup& group) {
+  std::vector<BuildOption> options;
+  std::string label;
+  for (int i = 0; i < group.ControlCount(); ++i) {
+    velmkit::TControl* control = group.Controls(i);
+    if (auto* text = dynamic_cast<velmkit::TLabel*>(control)) {
+      label = text->Caption();
+    } else if (auto* edit = dynamic_cast<velmkit::TEdit*>(control)) {
+      if (!edit->Visible()) continue;
+      options.push_back({KeyOfTag(edit->Tag()), label, edit->Tag(), edit});
+    }
+  }
+  return options;
+}
+
 std::vector<BuildOption> BuildOptions(velmkit::TRibbon* ribbon) {
   std::vector<BuildOption> options;
   for (velmkit::TRibbonGroup* group : velmkit::RibbonGroups(ribbon)) {
-    std::string label;
-    for (int i = 0; i < group->ControlCount(); ++i) {
-      velmkit::TControl* control = group->Controls(i);
-      if (auto* text = dynamic_cast<velmkit::TLabel*>(control)) {
-        label = text->Caption();
-      } else if (auto* edit = dynamic_cast<velmkit::TEdit*>(control)) {
-        if (!edit->Visible()) continue;
-        options.push_back({KeyOfTag(edit->Tag()), label, edit->Tag(), edit});
-      }
-    }
+    const auto more = GroupBuildOptions(*group);
+    options.insert(options.end(), more.begin(), more.end());
   }
   return options;
 }

@@ -20,6 +20,8 @@ struct BuildOption {
 // Every visible edit of the ribbon's groups, in order. Hidden edits (the
 // publishing settings, among them the password) are left out.
 std::vector<BuildOption> BuildOptions(velmkit::TRibbon* ribbon);
+// The same for one group.
+std::vector<BuildOption> GroupBuildOptions(velmkit::TRibbonGroup& group);
 
 // Sets an enabled option by its key or its tag number; the edit's change
 // event then stores the value. Throws CommandError for an unknown or disabled

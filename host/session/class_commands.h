@@ -1,0 +1,51 @@
+// The module's class commands as a person uses them: select an item, click
+// Create, Remove or Open Class, answer the dialog; and what came of it.
+#pragma once
+
+#include <velmkit/velmkit.h>
+
+#include <string>
+#include <vector>
+
+#include "project_session.h"
+
+namespace velmhost {
+
+// Whether the module keeps one folder per class (it offers Create Class);
+// the text-data modules import into a fixed data folder instead.
+bool HasClassFolders(const ProjectSession& session);
+
+// Selects `holder` (a train or test item), clicks Create Class and answers
+// its question with `name`. Returns the new class item. Throws CommandError
+// when the module made no class of that name, with the module's own message
+// when it gave one (it refuses names that are no plain folder name).
+velmkit::TVelmContainer& CreateClass(ProjectSession& session, velmkit::TVelmContainer& holder, const std::string& name);
+
+// Selects the class and clicks Remove Class; the current user interface
+// answers the module's confirmation. True when the module removed it.
+bool RemoveClass(ProjectSession& session, velmkit::TVelmContainer& item);
+
+struct ImportedFile {
+  std::string file;
+  std::string problem;  // empty when the file landed in the folder
+};
+
+struct ImportReport {
+  std::string folder;
+  std::vector<ImportedFile> files;
+  int imported = 0;
+};
+
+// Clicks Open Class with `target` selected (nullptr for the text-data
+// modules, which import into their data folder) and chooses `files` in the
+// module's dialog; the module copies them, never over a file that is there.
+// With `onlyShown`, files that the dialog's filter does not show are held
+// back. Throws CommandError when the module opened no dialog.
+ImportReport ImportFiles(ProjectSession& session, velmkit::TVelmContainer* target,
+                         const std::vector<std::string>& files, bool onlyShown);
+
+// The patterns of the module's open dialog as it opens (e.g. "*.jpg");
+// empty when the form has no open dialog or its filter shows every file.
+std::vector<std::string> ImportPatterns(const ProjectSession& session);
+
+}  // namespace velmhost

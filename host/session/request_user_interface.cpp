@@ -1,0 +1,72 @@
+#include "request_user_interface.h"
+
+#include <filesystem>
+
+#include "dialog_filter.h"
+
+namespace velmhost {
+
+RequestUserInterface::RequestUserInterface(std::vector<std::string> answers)
+    : answers_(answers.begin(), answers.end()) {}
+
+RequestUserInterface::~RequestUserInterface() = default;
+
+void RequestUserInterface::SetFiles(std::vector<std::string> files, bool onlyShown) {
+  files_ = std::move(files);
+  onlyShown_ = onlyShown;
+}
+
+bool RequestUserInterface::InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
+  if (answers_.empty()) {
+    if (!pending_) pending_ = Dialog{"input", caption, prompt};
+    return false;
+  }
+  value = answers_.front();
+  answers_.pop_front();
+  return true;
+}
+
+int RequestUserInterface::MessageDlg(const std::string& message, velmkit::TMsgDlgType, velmkit::TMsgDlgButtons buttons,
+                                     int) {
+  if (buttons.count(velmkit::TMsgDlgBtn::mbYes) == 0) {
+    ShowMessage(message);
+    return velmkit::mrOk;
+  }
+  if (answers_.empty()) {
+    if (!pending_) pending_ = Dialog{"confirm", "", message};
+    return velmkit::mrCancel;
+  }
+  const std::string answer = answers_.front();
+  answers_.pop_front();
+  return answer == "yes" ? velmkit::mrYes : velmkit::mrNo;
+}
+
+void RequestUserInterface::ShowMessage(const std::string& message) { messages_.push_back(message); }
+
+bool RequestUserInterface::ExecuteOpenDialog(const velmkit::TOpenDialog& dialog, std::vector<std::string>& files) {
+  OpenDialogShown shown;
+  shown.folder = dialog.InitialDir();
+  if (onlyShown_) shown.patterns = ShownPatterns(dialog);
+  for (const auto& file : files_) {
+    const std::filesystem::path name = std::filesystem::path(file).filename();
+    if (!MatchesPatterns(name.string(), shown.patterns)) {
+      shown.heldBack.push_back(file);
+      continue;
+    }
+    std::error_code error;
+    shown.chosen.push_back(file);
+    shown.existedBefore.push_back(std::filesystem::exists(std::filesystem::path(shown.folder) / name, error));
+  }
+  files_.clear();
+  files = shown.chosen;
+  lastOpen_ = shown;
+  return !files.empty();
+}
+
+ScopedUserInterface::ScopedUserInterface(velmkit::UserInterface& ui) : previous_(&velmkit::CurrentUserInterface()) {
+  velmkit::SetUserInterface(&ui);
+}
+
+ScopedUserInterface::~ScopedUserInterface() { velmkit::SetUserInterface(previous_); }
+
+}  // namespace velmhost

@@ -1,0 +1,223 @@
+#include "build_results.h"
+
+#include <algorithm>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace velmhost {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::stringstream stream(text);
+  std::string line;
+  while (std::getline(stream, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::vector<std::string> Cells(const std::string& line) {
+  std::vector<std::string> cells;
+  std::stringstream stream(line);
+  std::string cell;
+  while (std::getline(stream, cell, ',')) cells.push_back(cell);
+  return cells;
+}
+
+std::optional<double> Number(const std::string& text) {
+  try {
+    std::size_t used = 0;
+    const double value = std::stod(text, &used);
+    if (used == 0) return std::nullopt;
+    return value;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+std::size_t ArgMax(const std::vector<double>& values) {
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < values.size(); ++i) {
+    if (values[i] > values[best]) best = i;
+  }
+  return best;
+}
+
+// Rows of numbers; a header line is skipped.
+std::vector<std::vector<double>> NumberRows(const fs::path& table) {
+  std::vector<std::vector<double>> rows;
+  for (const auto& line : Lines(ReadText(table))) {
+    if (line.empty()) continue;
+    std::vector<double> row;
+    for (const auto& cell : Cells(line)) {
+      const auto value = Number(cell);
+      if (!value) {
+        row.clear();
+        break;
+      }
+      row.push_back(*value);
+    }
+    if (!row.empty()) rows.push_back(row);
+  }
+  return rows;
+}
+
+std::time_t ModifiedAt(const fs::path& file) {
+  std::error_code error;
+  const auto when = fs::last_write_time(file, error);
+  if (error) return 0;
+  return std::chrono::system_clock::to_time_t(std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+      when - fs::file_time_type::clock::now() + std::chrono::system_clock::now()));
+}
+
+// The latest "[YYYY-mm-dd HH:MM:SS] == entry: script started" line of the
+// host's build logs (log/<entry>.log).
+std::optional<std::time_t> LastBuildStart(const fs::path& logFolder) {
+  static const std::regex kStarted(R"(^\[(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)\] == [^:]+: .* started$)");
+  std::optional<std::time_t> latest;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(logFolder, error)) {
+    if (entry.path().extension() != ".log" || entry.path().filename() == "build_output.log") continue;
+    for (const auto& line : Lines(ReadText(entry.path()))) {
+      std::smatch match;
+      if (!std::regex_match(line, match, kStarted)) continue;
+      std::tm local{};
+      std::istringstream stamp(match[1].str());
+      stamp >> std::get_time(&local, "%Y-%m-%d %H:%M:%S");
+      if (stamp.fail()) continue;
+      local.tm_isdst = -1;
+      const std::time_t at = std::mktime(&local);
+      if (!latest || at > *latest) latest = at;
+    }
+  }
+  return latest;
+}
+
+}  // namespace
+
+std::string TestAccuracy(const std::string& buildOutput) {
+  static const std::string kMark = "> Test accuracy: ";
+  std::string found;
+  for (const auto& line : Lines(buildOutput)) {
+    if (line.compare(0, kMark.size(), kMark) == 0) found = line.substr(kMark.size());
+  }
+  return found;
+}
+
+std::vector<Chart> KerasHistory(const std::string& buildOutput) {
+  static const std::regex kEpoch(R"(^Epoch (\d+)/\d+$)");
+  std::vector<Chart> charts;
+  bool inFit = false;
+  for (const auto& line : Lines(buildOutput)) {
+    std::smatch match;
+    if (std::regex_match(line, match, kEpoch)) {
+      if (match[1] == "1") charts.push_back({"Keras training " + std::to_string(charts.size() + 1), {}});
+      inFit = !charts.empty();
+      continue;
+    }
+    if (!inFit || line.find(" - loss: ") == std::string::npos) continue;
+    inFit = false;
+    Chart& chart = charts.back();
+    std::size_t at = 0;
+    while (at != std::string::npos) {
+      const std::size_t next = line.find(" - ", at);
+      const std::string part = line.substr(at, next == std::string::npos ? std::string::npos : next - at);
+      at = next == std::string::npos ? next : next + 3;
+      const auto colon = part.find(": ");
+      if (colon == std::string::npos) continue;
+      const auto value = Number(part.substr(colon + 2));
+      if (!value) continue;
+      const std::string name = part.substr(0, colon);
+      auto curve =
+          std::find_if(chart.curves.begin(), chart.curves.end(), [&](const Curve& c) { return c.name == name; });
+      if (curve == chart.curves.end()) curve = chart.curves.insert(chart.curves.end(), Curve{name, {}});
+      curve->values.push_back(*value);
+    }
+  }
+  charts.erase(std::remove_if(charts.begin(), charts.end(), [](const Chart& c) { return c.curves.empty(); }),
+               charts.end());
+  if (charts.size() == 1) charts[0].title = "Keras training";
+  return charts;
+}
+
+std::optional<Chart> EngineHistory(const std::vector<fs::path>& epochTables, const fs::path& trainingTable) {
+  if (epochTables.empty()) return std::nullopt;
+  const auto lines = Lines(ReadText(trainingTable));
+  if (lines.empty()) return std::nullopt;
+  // The header names the target columns out1 ... outK.
+  const auto header = Cells(lines[0]);
+  std::vector<std::size_t> targetColumns;
+  for (std::size_t i = 0; i < header.size(); ++i) {
+    if (header[i].compare(0, 3, "out") == 0) targetColumns.push_back(i);
+  }
+  if (targetColumns.empty()) return std::nullopt;
+  std::vector<std::size_t> targets;
+  for (const auto& row : NumberRows(trainingTable)) {
+    if (row.size() != header.size()) return std::nullopt;
+    std::vector<double> outputs;
+    for (std::size_t column : targetColumns) outputs.push_back(row[column]);
+    targets.push_back(ArgMax(outputs));
+  }
+  if (targets.empty()) return std::nullopt;
+  Chart chart{"Engine training", {{"accuracy", {}}}};
+  for (const auto& table : epochTables) {
+    const auto rows = NumberRows(table);
+    if (rows.size() != targets.size()) return std::nullopt;
+    std::size_t right = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) right += ArgMax(rows[i]) == targets[i] ? 1 : 0;
+    chart.curves[0].values.push_back(static_cast<double>(right) / static_cast<double>(rows.size()));
+  }
+  return chart;
+}
+
+BuildResults ReadBuildResults(const fs::path& project) {
+  BuildResults results;
+  const fs::path logFolder = project / "log";
+  results.builtAt = LastBuildStart(logFolder);
+  // A second of slack: the log's stamp has whole seconds.
+  const auto fresh = [&](const fs::path& file) { return !results.builtAt || ModifiedAt(file) + 1 >= *results.builtAt; };
+
+  const std::string output = ReadText(logFolder / "build_output.log");
+  results.accuracy = TestAccuracy(output);
+
+  static const std::regex kEpochTable(R"(^qnet(\d+)\.csv$)");
+  std::vector<std::pair<int, fs::path>> tables;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(logFolder, error)) {
+    std::smatch match;
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file() && std::regex_match(name, match, kEpochTable) && fresh(entry.path())) {
+      tables.emplace_back(std::stoi(match[1]), entry.path());
+    }
+  }
+  std::sort(tables.begin(), tables.end());
+  std::vector<fs::path> ordered;
+  for (std::size_t i = 0; i < tables.size() && tables[i].first == static_cast<int>(i) + 1; ++i) {
+    ordered.push_back(tables[i].second);
+  }
+  if (auto engine = EngineHistory(ordered, project / "training_data.csv")) results.charts.push_back(*engine);
+  for (auto& chart : KerasHistory(output)) results.charts.push_back(chart);
+
+  for (const auto& entry : fs::directory_iterator(project / "report", error)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".pdf" && fresh(entry.path())) {
+      results.reports.push_back("report/" + entry.path().filename().string());
+    }
+  }
+  std::sort(results.reports.begin(), results.reports.end());
+  return results;
+}
+
+}  // namespace velmhost

@@ -1,0 +1,50 @@
+// What a finished build leaves to look at: the test accuracy, the training
+// curves and the PDF reports, read from the files the build wrote.
+#pragma once
+
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmhost {
+
+struct Curve {
+  std::string name;            // "accuracy", "val_loss", ...
+  std::vector<double> values;  // one per epoch
+};
+
+struct Chart {
+  std::string title;
+  std::vector<Curve> curves;
+};
+
+struct BuildResults {
+  std::optional<std::time_t> builtAt;  // start of the last build, from its log
+  std::string accuracy;                // the build's "Test accuracy" line, or empty
+  std::vector<Chart> charts;
+  std::vector<std::string> reports;  // report/*.pdf written by the last build, project-relative
+};
+
+// The marked line that the training scripts print for the user
+// ("> Test accuracy: 1.0") in the build's output log.
+std::string TestAccuracy(const std::string& buildOutput);
+
+// The Keras history of every fit in the output log, from the epoch lines
+// that Keras prints ("54/54 - 2s - loss: 0.85 - accuracy: 0.37 - ...");
+// each "Epoch 1/" starts another fit.
+std::vector<Chart> KerasHistory(const std::string& buildOutput);
+
+// The engine's accuracy per epoch: the epoch tables (one row of outputs per
+// training pattern) against the target columns of the training table, a
+// pattern counting as right when its highest output is at its target's
+// class. Nothing when there are no tables or their rows do not match.
+std::optional<Chart> EngineHistory(const std::vector<std::filesystem::path>& epochTables,
+                                   const std::filesystem::path& trainingTable);
+
+// Everything above for a project folder. Files older than the last build's
+// start (an earlier build's tables and reports) are left out.
+BuildResults ReadBuildResults(const std::filesystem::path& project);
+
+}  // namespace velmhost

@@ -1,0 +1,651 @@
+#include "studio.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <velmkit/resources.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+#include "build_entry.h"
+#include "build_options.h"
+#include "build_results.h"
+#include "class_commands.h"
+#include "project_creation.h"
+#include "publish_project.h"
+#include "request_user_interface.h"
+#include "ribbon_layout.h"
+#include "user_folders.h"
+#include "velmcommon/files.h"
+#include "velmcommon/member_name.h"
+
+namespace velmhost {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+struct Studio::Kind {
+  ModuleInfo module;
+  std::string icon;  // the largest icon of the module's resources, a BMP
+};
+
+StudioSettings DefaultStudioSettings(const EnvironmentLookup& environment, std::vector<fs::path> moduleFolders,
+                                     std::string velmHome) {
+  StudioSettings settings;
+  settings.moduleFolders = std::move(moduleFolders);
+  settings.velmHome = std::move(velmHome);
+  settings.environment = environment;
+  // Outside every project, so that nothing of it is ever published.
+  settings.thumbnailFolder = UserFolder(environment, "XDG_CACHE_HOME", ".cache") / "velm" / "thumbnails";
+  settings.recentFile =
+      UserFolder(environment, "XDG_STATE_HOME", fs::path(".local") / "state") / "velm" / "studio-recent.json";
+  return settings;
+}
+
+namespace {
+
+// Text lines of a text example shown in a class listing.
+constexpr std::size_t kShownLines = 3;
+constexpr std::size_t kShownBytes = 400;
+
+std::string ExampleType(const std::string& name) {
+  std::string extension = fs::path(name).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (extension == ".jpg" || extension == ".jpeg" || extension == ".png" || extension == ".gif" ||
+      extension == ".bmp" || extension == ".webp")
+    return "picture";
+  if (extension == ".wav" || extension == ".mp3" || extension == ".ogg" || extension == ".flac") return "sound";
+  return "text";
+}
+
+// What the module's import dialog shows first decides how examples are
+// recorded: pictures from the camera, sounds from the microphone, or text.
+std::string RecordedAs(const std::vector<std::string>& patterns) {
+  return patterns.empty() ? "text" : ExampleType(patterns.front());
+}
+
+json OptionsJson(const std::vector<BuildOption>& options) {
+  json list = json::array();
+  for (const auto& option : options) {
+    list.push_back({{"key", option.key},
+                    {"tag", option.tag},
+                    {"label", option.label},
+                    {"text", option.edit->Text()},
+                    {"enabled", option.edit->Enabled()}});
+  }
+  return list;
+}
+
+json CommandsJson(const std::vector<RibbonCommand>& commands) {
+  json list = json::array();
+  for (const auto& command : commands) {
+    list.push_back({{"caption", command.caption},
+                    {"separator", command.separator},
+                    {"enabled", command.enabled},
+                    {"items", CommandsJson(command.items)}});
+  }
+  return list;
+}
+
+json DialogJson(const RequestUserInterface& ui) {
+  json answer = {{"messages", ui.Messages()}, {"pending", nullptr}};
+  if (const auto& pending = ui.Pending()) {
+    answer["pending"] = {{"kind", pending->kind}, {"caption", pending->caption}, {"text", pending->text}};
+  }
+  return answer;
+}
+
+bool IsHolder(const velmkit::TVelmContainer& item) {
+  return dynamic_cast<const velmkit::TLocContainer*>(&item) != nullptr &&
+         (item.Name() == "train" || item.Name() == "test");
+}
+
+std::string FirstLines(const fs::path& file) {
+  const auto content = ReadProjectFile(file, kShownBytes);
+  if (!content) return "";
+  std::string text;
+  std::size_t lines = 0;
+  for (char c : content->bytes) {
+    if (c == '\n' && ++lines == kShownLines) break;
+    if (c != '\r') text += c;
+  }
+  return text;
+}
+
+int CountFiles(const fs::path& folder) {
+  int count = 0;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    if (entry.is_regular_file(error) && !entry.is_symlink(error)) ++count;
+  }
+  return count;
+}
+
+// A private folder for uploads on their way into the module's import.
+class StagingFolder {
+ public:
+  StagingFolder() {
+    std::string pattern = (fs::temp_directory_path() / "velm-studio-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw StudioError(500, "cannot make a folder for the upload");
+    path_ = pattern;
+  }
+  ~StagingFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+}  // namespace
+
+Studio::Studio(StudioSettings settings)
+    : settings_(std::move(settings)), recent_(settings_.recentFile), thumbnails_(settings_.thumbnailFolder) {
+  for (const auto& module : ListModules(settings_.moduleFolders).modules) {
+    Kind kind{module, ""};
+    try {
+      const auto resources = velmkit::ReadModuleResources(module.file.string());
+      const velmkit::ModuleIcon* largest = nullptr;
+      for (const auto& icon : resources.icons) {
+        if (largest == nullptr || icon.width > largest->width) largest = &icon;
+      }
+      if (largest != nullptr) kind.icon.assign(largest->bytes.begin(), largest->bytes.end());
+    } catch (const std::exception&) {
+      // Listed without an icon; opening it tells what is wrong.
+    }
+    kinds_.push_back(kind);
+  }
+}
+
+Studio::~Studio() {
+  std::shared_ptr<BuildJob> build;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    build = build_;
+  }
+  if (build) build->Stop();
+}
+
+json Studio::Kinds() const {
+  json list = json::array();
+  for (const auto& kind : kinds_) {
+    list.push_back({{"kind", kind.module.kind},
+                    {"component", kind.module.componentName},
+                    {"product", kind.module.productName},
+                    {"icon", !kind.icon.empty()}});
+  }
+  return list;
+}
+
+std::optional<std::string> Studio::KindIcon(const std::string& kind) const {
+  for (const auto& known : kinds_) {
+    if (known.module.kind == kind && !known.icon.empty()) return known.icon;
+  }
+  return std::nullopt;
+}
+
+json Studio::Recent() const {
+  json list = json::array();
+  for (const auto& folder : recent_.Folders()) {
+    std::error_code error;
+    list.push_back({{"folder", folder},
+                    {"name", fs::path(folder).filename().string()},
+                    {"exists", fs::is_regular_file(fs::path(folder) / velmkit::TPubFrame::kDescriptorName, error)}});
+  }
+  return list;
+}
+
+namespace {
+
+fs::path FolderFromRequest(const std::string& folder) {
+  if (folder.empty() || folder[0] != '/') throw StudioError(400, "give the project folder as an absolute path");
+  if (folder.find('\0') != std::string::npos) throw StudioError(400, "the folder name holds a NUL character");
+  return fs::path(folder).lexically_normal();
+}
+
+}  // namespace
+
+json Studio::Opened(std::unique_ptr<ProjectSession> session) {
+  session_ = std::move(session);
+  build_.reset();
+  preview_.reset();
+  recent_.Remember(session_->Frame().ProjectFolder());
+  return {{"folder", session_->Frame().ProjectFolder()}};
+}
+
+json Studio::NewProject(const std::string& kind, const std::string& folder) {
+  const fs::path target = FolderFromRequest(folder);
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (build_ && build_->Read(0).running) throw StudioError(409, "a build is running; stop it first");
+  try {
+    const ModuleInfo module = FindModule(settings_.moduleFolders, kind);
+    PublishSettings publishing = ApplyPublishOverrides({}, {}, settings_.environment);
+    return Opened(CreateProject(module, target, settings_.moduleFolders, publishing));
+  } catch (const CommandError& error) {
+    throw StudioError(422, error.what());
+  } catch (const std::invalid_argument& error) {
+    throw StudioError(422, error.what());
+  }
+}
+
+json Studio::OpenProject(const std::string& folder) {
+  const fs::path target = FolderFromRequest(folder);
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (build_ && build_->Read(0).running) throw StudioError(409, "a build is running; stop it first");
+  try {
+    PublishSettings publishing = ApplyPublishOverrides({}, {}, settings_.environment);
+    return Opened(std::make_unique<ProjectSession>(target, settings_.moduleFolders, std::nullopt, publishing, ""));
+  } catch (const CommandError& error) {
+    throw StudioError(422, error.what());
+  } catch (const std::invalid_argument& error) {
+    throw StudioError(422, error.what());
+  }
+}
+
+ProjectSession& Studio::Session() {
+  if (!session_) throw StudioError(409, "no project is open");
+  return *session_;
+}
+
+fs::path Studio::ProjectFolder() { return Session().Frame().ProjectFolder(); }
+
+std::string Studio::Relative(const std::string& absolute) {
+  const fs::path relative = fs::path(absolute).lexically_relative(ProjectFolder());
+  return relative.empty() || *relative.begin() == ".." ? "" : relative.generic_string();
+}
+
+velmkit::TVelmContainer& Studio::Item(const std::string& path) {
+  try {
+    return Session().FindItem(path);
+  } catch (const CommandError& error) {
+    throw StudioError(404, error.what());
+  }
+}
+
+json Studio::Project() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  ProjectSession& session = Session();
+  const auto patterns = ImportPatterns(session);
+  return {{"name", session.Frame().Name()},
+          {"folder", session.Frame().ProjectFolder()},
+          {"kind", session.Module().kind},
+          {"product", session.Module().productName},
+          {"classFolders", HasClassFolders(session)},
+          {"patterns", patterns},
+          {"recordedAs", RecordedAs(patterns)},
+          {"publicUrl", session.Frame().PublicUrl()},
+          {"building", build_ && build_->Read(0).running}};
+}
+
+json Studio::TreeNode(const velmkit::TVelmTreeNode& node, const std::string& path) {
+  json shown = {{"caption", node.Caption()}, {"path", path}, {"children", json::array()}};
+  if (const auto* item = dynamic_cast<const velmkit::TVelmContainer*>(node.GetObj())) {
+    shown["className"] = item->ClassName();
+    if (dynamic_cast<const velmkit::TPubFrame*>(item) == nullptr) {
+      const std::string location = ItemLocation(*item);
+      std::error_code error;
+      shown["location"] = Relative(location);
+      shown["missing"] = !location.empty() && !fs::exists(location, error);
+    }
+  }
+  for (int i = 0; i < node.Count(); ++i) {
+    const velmkit::TVelmTreeNode& child = *node.Child(i);
+    shown["children"].push_back(TreeNode(child, path.empty() ? child.Caption() : path + "/" + child.Caption()));
+  }
+  return shown;
+}
+
+json Studio::Tree() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  ProjectSession& session = Session();
+  json roots = json::array();
+  // The frame's own node is the root; item paths start below it.
+  for (int i = 0; i < session.Tree().TopCount(); ++i) roots.push_back(TreeNode(*session.Tree().Top(i), ""));
+  return roots;
+}
+
+json Studio::Ribbon(const std::string& select) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  ProjectSession& session = Session();
+  if (!select.empty()) session.Select(Item(select));
+  velmkit::Application().UpdateActions(&session.MainForm());
+  json groups = json::array();
+  for (const auto& group : RibbonLayout(session.MainForm().Ribbon())) {
+    groups.push_back({{"caption", group.caption},
+                      {"commands", CommandsJson(group.commands)},
+                      {"options", OptionsJson(group.options)},
+                      {"links", group.links}});
+  }
+  return groups;
+}
+
+json Studio::Click(const std::string& command, const std::string& select, const std::vector<std::string>& answers) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  ProjectSession& session = Session();
+  RequestUserInterface ui(answers);
+  ScopedUserInterface answering(ui);
+  try {
+    if (!select.empty()) session.Select(Item(select));
+    session.Click(command);
+  } catch (const CommandError& error) {
+    throw StudioError(422, error.what());
+  }
+  return DialogJson(ui);
+}
+
+json Studio::CreateClass(const std::string& holder, const std::optional<std::string>& name) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  ProjectSession& session = Session();
+  velmkit::TVelmContainer& item = Item(holder);
+  try {
+    if (!name) {
+      // The module asks the name: its caption and prompt go to the person.
+      RequestUserInterface ui;
+      ScopedUserInterface answering(ui);
+      session.Select(item);
+      session.Click("Create &Class");
+      return DialogJson(ui);
+    }
+    velmkit::TVelmContainer& made = velmhost::CreateClass(session, item, *name);
+    return {{"created", holder + "/" + made.Name()}, {"pending", nullptr}};
+  } catch (const CommandError& error) {
+    throw StudioError(422, error.what());
+  }
+}
+
+json Studio::RemoveClass(const std::string& item, const std::vector<std::string>& answers) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  ProjectSession& session = Session();
+  velmkit::TVelmContainer& target = Item(item);
+  RequestUserInterface ui(answers);
+  ScopedUserInterface answering(ui);
+  try {
+    const bool removed = velmhost::RemoveClass(session, target);
+    json answer = DialogJson(ui);
+    answer["removed"] = removed;
+    return answer;
+  } catch (const CommandError& error) {
+    throw StudioError(422, error.what());
+  }
+}
+
+json Studio::SetOption(const std::string& key, const std::string& value) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  ProjectSession& session = Session();
+  const auto options = BuildOptions(session.MainForm().Ribbon());
+  try {
+    SetBuildOption(options, key, value);
+  } catch (const CommandError& error) {
+    throw StudioError(422, error.what());
+  }
+  return OptionsJson(options);
+}
+
+std::string Studio::DataFolder() {
+  // Where Open Class imports, seen as a person sees it: the dialog opens
+  // there and is cancelled.
+  RequestUserInterface ui;
+  ScopedUserInterface answering(ui);
+  Session().Click("&Open Class");
+  return ui.LastOpenDialog() ? Relative(ui.LastOpenDialog()->folder) : "";
+}
+
+json Studio::ClassFolders() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  ProjectSession& session = Session();
+  json answer = {{"holders", json::array()}, {"dataFolder", nullptr}};
+  if (!HasClassFolders(session)) {
+    try {
+      const std::string folder = DataFolder();
+      if (!folder.empty()) answer["dataFolder"] = {{"folder", folder}, {"count", CountFiles(ProjectFolder() / folder)}};
+    } catch (const CommandError&) {
+      // A project without an import command shows no data folder.
+    }
+    return answer;
+  }
+  std::vector<const velmkit::TVelmContainer*> pending = {&session.Frame()};
+  std::vector<std::string> paths = {""};
+  while (!pending.empty()) {
+    const velmkit::TVelmContainer* item = pending.back();
+    const std::string path = paths.back();
+    pending.pop_back();
+    paths.pop_back();
+    if (IsHolder(*item)) {
+      json holder = {{"name", item->Name()}, {"path", path}, {"classes", json::array()}};
+      for (int i = 0; i < item->Count(); ++i) {
+        const auto* child = dynamic_cast<const velmkit::TVelmContainer*>(item->At(i));
+        if (child == nullptr) continue;
+        const std::string folder = Relative(ItemLocation(*child));
+        holder["classes"].push_back({{"name", child->Name()},
+                                     {"path", path + "/" + child->Name()},
+                                     {"folder", folder},
+                                     {"count", folder.empty() ? 0 : CountFiles(ProjectFolder() / folder)}});
+      }
+      answer["holders"].push_back(holder);
+      continue;
+    }
+    for (int i = item->Count() - 1; i >= 0; --i) {
+      if (const auto* child = dynamic_cast<const velmkit::TVelmContainer*>(item->At(i))) {
+        pending.push_back(child);
+        paths.push_back(path.empty() ? child->Name() : path + "/" + child->Name());
+      }
+    }
+  }
+  return answer;
+}
+
+json Studio::Examples(const std::string& folder) {
+  fs::path project;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    project = ProjectFolder();
+  }
+  fs::path real;
+  try {
+    real = ResolveInProject(project, folder);
+  } catch (const PathRefused& refused) {
+    throw StudioError(403, refused.what());
+  }
+  std::error_code error;
+  if (!fs::is_directory(real, error)) throw StudioError(404, "'" + folder + "' is no folder of the project");
+  const std::string base = real.lexically_relative(fs::canonical(project, error)).generic_string();
+  json files = json::array();
+  std::vector<fs::directory_entry> entries;
+  for (const auto& entry : fs::directory_iterator(real, error)) {
+    if (entry.is_regular_file(error) && !entry.is_symlink(error)) entries.push_back(entry);
+  }
+  std::sort(entries.begin(), entries.end(),
+            [](const fs::directory_entry& a, const fs::directory_entry& b) { return a.path() < b.path(); });
+  for (const auto& entry : entries) {
+    const std::string name = entry.path().filename().string();
+    struct stat info {};
+    if (::lstat(entry.path().c_str(), &info) != 0) continue;
+    json file = {
+        {"name", name},
+        {"path", base + "/" + name},
+        {"size", info.st_size},
+        {"modified", std::to_string(static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec)},
+        {"type", ExampleType(name)}};
+    if (file["type"] == "text") file["lines"] = FirstLines(entry.path());
+    files.push_back(file);
+  }
+  return {{"folder", base}, {"files", files}};
+}
+
+FileContent Studio::File(const std::string& path) {
+  fs::path project;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    project = ProjectFolder();
+  }
+  try {
+    const auto content = ReadProjectFile(ResolveInProject(project, path), settings_.maxFileBytes);
+    if (!content) throw StudioError(404, "'" + path + "': no such file");
+    if (content->bytes.size() < content->size) throw StudioError(413, "'" + path + "' is too large to show");
+    return *content;
+  } catch (const PathRefused& refused) {
+    throw StudioError(403, refused.what());
+  }
+}
+
+std::string Studio::Thumbnail(const std::string& path) {
+  fs::path project;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    project = ProjectFolder();
+  }
+  fs::path real;
+  try {
+    real = ResolveInProject(project, path);
+  } catch (const PathRefused& refused) {
+    throw StudioError(403, refused.what());
+  }
+  struct stat info {};
+  if (::lstat(real.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    throw StudioError(404, "'" + path + "': no such file");
+  const long long modified = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+  const auto thumbnail = thumbnails_.Thumbnail(real.string(), static_cast<std::uintmax_t>(info.st_size), modified,
+                                               [&]() -> std::optional<std::string> {
+                                                 const auto content = ReadProjectFile(real, settings_.maxFileBytes);
+                                                 if (!content) return std::nullopt;
+                                                 return content->bytes;
+                                               });
+  if (!thumbnail) throw StudioError(415, "'" + path + "' is no JPEG picture");
+  return *thumbnail;
+}
+
+json Studio::Import(const std::string& item, const std::vector<UploadedFile>& files) {
+  if (files.empty()) throw StudioError(400, "no files were sent");
+  StagingFolder staging;
+  std::vector<std::string> staged;
+  for (const auto& file : files) {
+    if (const auto problem = velmcommon::MemberNameProblem(file.name);
+        problem || file.name.find('/') != std::string::npos) {
+      throw StudioError(400, "'" + file.name + "' is no plain file name" + (problem ? ": " + *problem : ""));
+    }
+    if (file.bytes.size() > settings_.maxFileBytes) {
+      throw StudioError(413, "'" + file.name + "' is larger than " + std::to_string(settings_.maxFileBytes >> 20) +
+                                 " MiB, the limit of one example");
+    }
+    const fs::path target = staging.Path() / file.name;
+    for (const auto& earlier : staged) {
+      if (earlier == target.string()) throw StudioError(400, "'" + file.name + "' was sent twice");
+    }
+    try {
+      velmcommon::WriteFileAtomically(target.string(), file.bytes);
+    } catch (const velmcommon::FileError& error) {
+      throw StudioError(500, error.what());
+    }
+    staged.push_back(target.string());
+  }
+
+  std::lock_guard<std::mutex> lock(mutex_);
+  ProjectSession& session = Session();
+  velmkit::TVelmContainer* target = item.empty() ? nullptr : &Item(item);
+  if (target == nullptr && HasClassFolders(session)) throw StudioError(400, "choose the class to import into");
+  ImportReport report;
+  try {
+    report = ImportFiles(session, target, staged, true);
+  } catch (const CommandError& error) {
+    throw StudioError(422, error.what());
+  }
+  json outcome = json::array();
+  for (const auto& file : report.files) {
+    outcome.push_back({{"name", fs::path(file.file).filename().string()}, {"problem", file.problem}});
+  }
+  return {{"folder", Relative(report.folder)}, {"imported", report.imported}, {"files", outcome}};
+}
+
+json Studio::StartBuild(const std::string& command) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  ProjectSession& session = Session();
+  if (build_ && build_->Read(0).running) throw StudioError(409, "a build is running");
+  EntryRun run;
+  try {
+    RequestUserInterface ui;
+    ScopedUserInterface answering(ui);
+    run = ClickBuild(session, command);
+  } catch (const CommandError& error) {
+    throw StudioError(422, error.what());
+  }
+  build_ = std::make_shared<BuildJob>(run, settings_.environment, settings_.velmHome);
+  build_->Start();
+  return {{"entry", run.entryName}};
+}
+
+json Studio::StopBuild() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (!build_ || !build_->Read(0).running) throw StudioError(409, "no build is running");
+  build_->Stop();
+  return {{"stopping", true}};
+}
+
+std::shared_ptr<BuildJob> Studio::Build() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return build_;
+}
+
+json Studio::Results() {
+  fs::path project;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    project = ProjectFolder();
+  }
+  const BuildResults results = ReadBuildResults(project);
+  json charts = json::array();
+  for (const auto& chart : results.charts) {
+    json curves = json::array();
+    for (const auto& curve : chart.curves) curves.push_back({{"name", curve.name}, {"values", curve.values}});
+    charts.push_back({{"title", chart.title}, {"curves", curves}});
+  }
+  return {{"builtAt", results.builtAt ? json(static_cast<long long>(*results.builtAt)) : json(nullptr)},
+          {"accuracy", results.accuracy},
+          {"charts", charts},
+          {"reports", results.reports}};
+}
+
+json Studio::Publish(const PublishForm& form) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  ProjectSession& session = Session();
+  PublishRequest request;
+  request.to = form.to;
+  request.urlBase = form.urlBase;
+  try {
+    const auto given = [](const std::string& text) {
+      return text.empty() ? std::optional<std::string>() : std::optional<std::string>(text);
+    };
+    request.account = ApplyPublishOverrides(
+        {}, {given(form.host), given(form.port), given(form.login), given(form.password)}, settings_.environment);
+  } catch (const std::invalid_argument& error) {
+    throw StudioError(400, error.what());
+  }
+  RequestUserInterface ui;
+  ScopedUserInterface answering(ui);
+  std::string target;
+  try {
+    const PublishOutcome outcome = PublishProject(session, request, settings_.environment, nullptr);
+    if (outcome.target.kind == PublishTarget::Kind::Folder) preview_ = outcome.target.folder;
+    json answer = DialogJson(ui);
+    answer["files"] = outcome.fileCount;
+    answer["target"] = DescribeTarget(outcome.target);
+    answer["publicUrl"] = outcome.publicUrl;
+    answer["preview"] = outcome.target.kind == PublishTarget::Kind::Folder;
+    answer["saveError"] = outcome.saveError;
+    return answer;
+  } catch (const CommandError& error) {
+    std::string why = error.what();
+    for (const auto& message : ui.Messages()) why += " (" + message + ")";
+    throw StudioError(422, why);
+  }
+}
+
+std::optional<fs::path> Studio::PreviewFolder() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return preview_;
+}
+
+}  // namespace velmhost

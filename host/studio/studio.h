@@ -1,0 +1,131 @@
+// What the studio's pages ask for and do, behind the HTTP routes: the module
+// catalogue, the open project as its module presents it, class folders and
+// their examples, the module's commands, the build in the background, its
+// results, and publishing. Every call may come from any server thread; the
+// module's code runs under one lock, as on the desktop's single
+// user-interface thread.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "build_job.h"
+#include "project_paths.h"
+#include "project_session.h"
+#include "recent_projects.h"
+#include "thumbnail_cache.h"
+
+namespace velmhost {
+
+// A request the studio cannot carry out; `status` is the HTTP status to
+// answer with and what() the message for the person.
+class StudioError : public std::runtime_error {
+ public:
+  StudioError(int status, const std::string& message) : std::runtime_error(message), status_(status) {}
+  int Status() const { return status_; }
+
+ private:
+  int status_;
+};
+
+struct StudioSettings {
+  std::vector<std::filesystem::path> moduleFolders;
+  std::string velmHome;  // for the build scripts' runtimes
+  EnvironmentLookup environment;
+  std::filesystem::path thumbnailFolder;
+  std::filesystem::path recentFile;
+  std::uintmax_t maxFileBytes = 64u << 20;  // one example file, uploaded or read
+};
+
+// The settings of a user's session: folders after the XDG rules, modules and
+// home as `velm` finds them. Throws std::invalid_argument without HOME.
+StudioSettings DefaultStudioSettings(const EnvironmentLookup& environment,
+                                     std::vector<std::filesystem::path> moduleFolders, std::string velmHome);
+
+struct UploadedFile {
+  std::string name;  // the file's own name, no folders
+  std::string bytes;
+};
+
+class Studio {
+ public:
+  using json = nlohmann::json;
+
+  explicit Studio(StudioSettings settings);
+  ~Studio();
+  Studio(const Studio&) = delete;
+  Studio& operator=(const Studio&) = delete;
+
+  // Start page.
+  json Kinds() const;
+  std::optional<std::string> KindIcon(const std::string& kind) const;  // a BMP
+  json Recent() const;
+  json NewProject(const std::string& kind, const std::string& folder);
+  json OpenProject(const std::string& folder);
+
+  // The open project. Each throws StudioError(409) when none is open.
+  json Project();
+  json Tree();
+  // The ribbon with the item at `select` (names from the frame down, e.g.
+  // "ImageClasses/train") selected, as the idle-time update leaves it.
+  json Ribbon(const std::string& select);
+  // Clicks a ribbon command with an item selected, answering its dialogs
+  // from `answers`; a dialog left without an answer comes back as
+  // "pending" with the module's texts.
+  json Click(const std::string& command, const std::string& select, const std::vector<std::string>& answers);
+  json CreateClass(const std::string& holder, const std::optional<std::string>& name);
+  json RemoveClass(const std::string& item, const std::vector<std::string>& answers);
+  json SetOption(const std::string& key, const std::string& value);
+  json ClassFolders();
+  json Examples(const std::string& folder);
+  FileContent File(const std::string& path);
+  std::string Thumbnail(const std::string& path);
+  json Import(const std::string& item, const std::vector<UploadedFile>& files);
+
+  json StartBuild(const std::string& command);
+  json StopBuild();
+  // The running or last build, or nullptr.
+  std::shared_ptr<BuildJob> Build();
+  json Results();
+
+  struct PublishForm {
+    std::string to;
+    std::string host;
+    std::string port;
+    std::string login;
+    std::string password;
+    std::string urlBase;
+  };
+  json Publish(const PublishForm& form);
+  // The folder the project was last published to, for the preview.
+  std::optional<std::filesystem::path> PreviewFolder();
+
+  const StudioSettings& Settings() const { return settings_; }
+
+ private:
+  struct Kind;
+  ProjectSession& Session();
+  velmkit::TVelmContainer& Item(const std::string& path);
+  std::filesystem::path ProjectFolder();
+  std::string Relative(const std::string& absolute);
+  json Opened(std::unique_ptr<ProjectSession> session);
+  json TreeNode(const velmkit::TVelmTreeNode& node, const std::string& path);
+  std::string DataFolder();
+
+  StudioSettings settings_;
+  std::vector<Kind> kinds_;
+  RecentProjects recent_;
+  ThumbnailCache thumbnails_;
+  std::mutex mutex_;  // the module's code and the session
+  std::unique_ptr<ProjectSession> session_;
+  std::shared_ptr<BuildJob> build_;
+  std::optional<std::filesystem::path> preview_;
+};
+
+}  // namespace velmhost

@@ -1,0 +1,108 @@
+// The build: its log streamed live as Server-Sent Events, the step and the
+// progress, Stop, the exit status; afterwards the accuracy, the training
+// curves and the PDF reports.
+import { fileUrl, get, post } from './api.js';
+import { attempt, h, notify } from './dom.js';
+import { buildProgress, doneShare } from './build-steps.js';
+import { lineChart } from './line-chart.js';
+
+// Accuracy-like and loss-like curves of one training go on separate charts.
+function chartsOf(chart) {
+  const groups = new Map();
+  for (const curve of chart.curves) {
+    const kind = curve.name.includes('acc') ? 'accuracy' : 'loss';
+    if (!groups.has(kind)) groups.set(kind, []);
+    groups.get(kind).push(curve);
+  }
+  return [...groups].map(([kind, curves]) => lineChart(`${chart.title}: ${kind}`, curves));
+}
+
+export function createBuildPanel() {
+  const step = h('span', { id: 'build-step' }, 'No build yet.');
+  const bar = h('progress', { id: 'build-progress', max: 1, value: 0 });
+  const status = h('span', { id: 'build-status' });
+  const stop = h('button', { type: 'button', id: 'build-stop', disabled: true,
+    onclick: () => attempt(() => post('/api/project/build/stop')) }, 'Stop');
+  const log = h('pre', { id: 'build-log', class: 'log' });
+  const results = h('div', { id: 'results' });
+  const panel = h('section', { class: 'panel', id: 'build-panel' },
+    h('h2', {}, 'Build'), h('div', { class: 'build-state' }, step, bar, stop, status), log, results);
+  let lines = [];
+  let source = null;
+
+  function show(ended, exit) {
+    const progress = buildProgress(lines);
+    step.textContent = progress.steps ? `Step ${progress.step} of ${progress.steps}: ${progress.title}`
+      : (ended ? '' : 'Starting…');
+    bar.value = doneShare(progress, ended, exit && exit.status);
+    stop.disabled = ended;
+    if (!ended) {
+      status.textContent = 'running';
+      status.className = '';
+    } else if (exit.failure) {
+      status.textContent = `could not start: ${exit.failure}`;
+      status.className = 'failed';
+    } else {
+      status.textContent = `${exit.stopped ? 'stopped, ' : ''}exit status ${exit.status}`;
+      status.className = exit.status === 0 ? 'succeeded' : 'failed';
+    }
+  }
+
+  async function showResults() {
+    const found = await get('/api/project/results');
+    results.replaceChildren(
+      found.accuracy ? h('p', { id: 'accuracy' }, 'Test accuracy: ', h('strong', {}, found.accuracy)) : null,
+      h('div', { class: 'charts' }, found.charts.flatMap(chartsOf)),
+      ...found.reports.map((report) => h('figure', { class: 'report' },
+        h('figcaption', {}, h('a', { href: fileUrl(report), target: '_blank' }, report)),
+        h('object', { data: fileUrl(report), type: 'application/pdf', width: '100%', height: 480 }))));
+  }
+
+  function follow(from) {
+    if (source) source.close();
+    source = new EventSource(`/api/project/build/events?from=${from}`);
+    source.addEventListener('line', (event) => {
+      lines.push(JSON.parse(event.data));
+      log.append(`${lines.at(-1)}\n`);
+      log.scrollTop = log.scrollHeight;
+      show(false);
+    });
+    source.addEventListener('end', (event) => {
+      source.close();
+      source = null;
+      const exit = JSON.parse(event.data);
+      show(true, exit);
+      notify(`Build ended: ${status.textContent}`, exit.status === 0 ? 'info' : 'error');
+      attempt(showResults);
+    });
+  }
+
+  return {
+    element: panel,
+    async start(command) {
+      await post('/api/project/build', { command });
+      lines = [];
+      log.textContent = '';
+      results.replaceChildren();
+      show(false);
+      follow(0);
+    },
+    // A build started before the page was (re)loaded.
+    async resume() {
+      const { build } = await get('/api/project/build');
+      if (!build) {
+        await showResults();
+        return;
+      }
+      lines = build.lines;
+      log.textContent = lines.map((line) => `${line}\n`).join('');
+      if (build.running) {
+        show(false);
+        follow(lines.length);
+      } else {
+        show(true, build);
+        await showResults();
+      }
+    },
+  };
+}

@@ -1,0 +1,143 @@
+// The class folders of the module's holders (train, test) with their counts,
+// and the examples of the chosen class: thumbnails of pictures (loaded as
+// they scroll into view), players for sounds, the first lines of text.
+// Examples come in by dropping files, the file picker or recording; every
+// way goes through the module's import.
+import { fileUrl, get, importFiles, thumbnailUrl } from './api.js';
+import { attempt, h, notify } from './dom.js';
+import { openCamera, recordSecond, snapshot } from './recorders.js';
+
+const BURST_COUNT = 5;
+const BURST_PAUSE_MS = 300;
+
+function example(file) {
+  if (file.type === 'picture') {
+    return h('figure', { class: 'example picture', title: file.name },
+      h('img', { src: thumbnailUrl(file), loading: 'lazy', width: 120, height: 120, alt: file.name, decoding: 'async' }),
+      h('figcaption', {}, file.name));
+  }
+  if (file.type === 'sound') {
+    return h('figure', { class: 'example sound', title: file.name },
+      h('audio', { controls: true, preload: 'none', src: fileUrl(file.path) }),
+      h('figcaption', {}, file.name));
+  }
+  return h('figure', { class: 'example text', title: file.name },
+    h('pre', {}, file.lines || ''), h('figcaption', {}, file.name));
+}
+
+function reportImport(result) {
+  const problems = result.files.filter((file) => file.problem);
+  const text = `${result.imported} of ${result.files.length} files imported into ${result.folder}`;
+  notify(problems.length ? `${text}; ${problems.map((file) => `${file.name}: ${file.problem}`).join('; ')}` : text,
+    problems.length ? 'error' : 'info');
+}
+
+function recordControls(recordedAs, add) {
+  if (recordedAs === 'picture') {
+    const video = h('video', { class: 'camera', muted: true, playsinline: true, hidden: true });
+    let close = null;
+    const shoot = h('button', { type: 'button', id: 'snapshot', disabled: true,
+      onclick: () => attempt(async () => add([await snapshot(video)])) }, 'Snapshot');
+    const burst = h('button', { type: 'button', id: 'burst', disabled: true,
+      onclick: () => attempt(async () => {
+        const pictures = [];
+        for (let i = 0; i < BURST_COUNT; i += 1) {
+          pictures.push(await snapshot(video));
+          await new Promise((resolve) => setTimeout(resolve, BURST_PAUSE_MS));
+        }
+        await add(pictures);
+      }) }, `Burst (${BURST_COUNT})`);
+    const toggle = h('button', { type: 'button', id: 'camera',
+      onclick: () => attempt(async () => {
+        if (close) {
+          close();
+          close = null;
+        } else {
+          close = await openCamera(video);
+        }
+        video.hidden = !close;
+        shoot.disabled = !close;
+        burst.disabled = !close;
+        toggle.textContent = close ? 'Camera off' : 'Camera';
+      }) }, 'Camera');
+    return h('div', { class: 'recorder' }, toggle, shoot, burst, video);
+  }
+  if (recordedAs === 'sound') {
+    const button = h('button', { type: 'button', id: 'record-sound',
+      onclick: () => attempt(async () => {
+        button.disabled = true;
+        button.textContent = 'Recording…';
+        try {
+          await add([await recordSecond()]);
+        } finally {
+          button.disabled = false;
+          button.textContent = 'Record 1 s';
+        }
+      }) }, 'Record 1 s');
+    return h('div', { class: 'recorder' }, button);
+  }
+  const name = h('input', { id: 'text-name', placeholder: 'examples.csv', size: 20 });
+  const text = h('textarea', { id: 'text-body', rows: 3, cols: 50 });
+  return h('form', {
+    class: 'recorder',
+    onsubmit: (event) => {
+      event.preventDefault();
+      attempt(async () => {
+        await add([new File([text.value.replace(/\r?\n/g, '\r\n')], name.value.trim(), { type: 'text/plain' })]);
+        text.value = '';
+      });
+    },
+  }, h('label', {}, 'New text file ', name), text, h('button', { type: 'submit' }, 'Add text file'));
+}
+
+// Shows the examples of one folder with what adds to it.
+async function showExamples(container, project, target, refresh) {
+  const listing = await get('/api/project/examples', { folder: target.folder });
+  const add = async (files) => {
+    reportImport(await importFiles(target.item, files));
+    await refresh();
+  };
+  const picker = h('input', { type: 'file', multiple: true, id: 'add-files', hidden: true,
+    accept: project.patterns.filter((p) => p !== '*.*' && p !== '*').map((p) => p.replace('*', '')).join(','),
+    onchange: () => attempt(() => add([...picker.files])) });
+  const grid = h('div', { class: 'examples', id: 'examples' }, listing.files.map(example));
+  // Dropping files onto the class imports them.
+  grid.addEventListener('dragover', (event) => { event.preventDefault(); grid.classList.add('dropping'); });
+  grid.addEventListener('dragleave', () => grid.classList.remove('dropping'));
+  grid.addEventListener('drop', (event) => {
+    event.preventDefault();
+    grid.classList.remove('dropping');
+    attempt(() => add([...event.dataTransfer.files]));
+  });
+  container.replaceChildren(
+    h('div', { class: 'example-tools' },
+      h('h3', {}, `${target.title} `, h('span', { class: 'muted', id: 'example-count' }, `${listing.files.length} files`)),
+      h('button', { type: 'button', onclick: () => picker.click() }, 'Add files…'), picker,
+      recordControls(project.recordedAs, add)),
+    grid);
+}
+
+export async function renderClasses(container, project, state) {
+  const folders = await get('/api/project/classes');
+  const examples = h('div', { class: 'example-area' });
+  const targets = [];
+  const holders = folders.holders.map((holder) => h('section', { class: 'holder' },
+    h('h3', {}, holder.name,
+      h('button', { type: 'button', class: 'small', dataset: { holder: holder.path },
+        onclick: () => state.createClass(holder.path) }, 'Add class')),
+    h('ul', { class: 'classes' }, holder.classes.map((item) => {
+      targets.push({ item: item.path, folder: item.folder, title: `${holder.name} / ${item.name}` });
+      return h('li', {},
+        h('button', { type: 'button', class: `class${item.path === state.selected ? ' selected' : ''}`,
+          dataset: { path: item.path }, onclick: () => state.select(item.path) },
+        item.name, h('span', { class: 'count' }, String(item.count))));
+    }))));
+  if (folders.dataFolder) {
+    targets.push({ item: '', folder: folders.dataFolder.folder, title: folders.dataFolder.folder });
+  }
+  container.replaceChildren(h('div', { class: 'holders' }, holders,
+    folders.dataFolder ? h('p', {}, 'Data folder ', h('code', {}, folders.dataFolder.folder),
+      ` (${folders.dataFolder.count} files)`) : null), examples);
+  const target = targets.find((t) => t.item === state.selected) || (folders.dataFolder ? targets.at(-1) : null);
+  if (target) await showExamples(examples, project, target, state.refresh);
+}

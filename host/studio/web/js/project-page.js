@@ -1,0 +1,96 @@
+// The open project as its module presents it: the ribbon's groups, the
+// project tree, the class folders with their examples, the build and
+// publishing. Every command is the module's own, run on the server.
+import { get, post } from './api.js';
+import { attempt, h, notify, withoutHotkey } from './dom.js';
+import { withModuleDialogs } from './dialogs.js';
+import { createBuildPanel } from './build-panel.js';
+import { renderClasses } from './class-view.js';
+import { createPublishPanel } from './publish-panel.js';
+import { renderRibbon } from './ribbon-view.js';
+import { renderTree } from './tree-view.js';
+
+export async function showProjectPage(view, project) {
+  const ribbon = h('div', { class: 'ribbon', id: 'ribbon' });
+  const tree = h('nav', { class: 'panel tree-panel', id: 'tree' });
+  const classes = h('section', { class: 'panel', id: 'classes' });
+  const build = createBuildPanel();
+  const publishing = createPublishPanel(project);
+  view.replaceChildren(ribbon, h('div', { class: 'columns' }, tree,
+    h('div', { class: 'main' }, classes, build.element, publishing.element)));
+
+  const state = { selected: '' };
+  const parentOf = (path) => path.split('/').slice(0, -1).join('/');
+
+  async function refresh() {
+    const [groups, roots] = await Promise.all([get('/api/project/ribbon', { select: state.selected }),
+      get('/api/project/tree')]);
+    renderRibbon(ribbon, groups, { run: (caption) => attempt(() => run(caption)), change: setOption });
+    renderTree(tree, roots, state.select, state.selected);
+    await renderClasses(classes, project, state);
+  }
+
+  async function setOption(key, value, input) {
+    await attempt(async () => {
+      await post('/api/project/options', { key, value });
+      notify(`${key} = ${value} written to config.py`);
+    });
+    await attempt(refresh);
+    input.blur();
+  }
+
+  async function createClass(holder) {
+    const name = await withModuleDialogs(async (answers) => {
+      if (answers.length === 0) return post('/api/project/classes', { holder });
+      return post('/api/project/classes', { holder, name: answers[0] });
+    });
+    if (name && name.created) {
+      state.selected = name.created;
+      notify(`Class ${name.created} created`);
+    }
+    await refresh();
+  }
+
+  async function removeClass(item) {
+    const reply = await withModuleDialogs((answers) => post('/api/project/classes/remove', { item, answers }));
+    if (reply && reply.removed) {
+      notify(`Class ${item} removed (its folder is in the trash)`);
+      state.selected = parentOf(item);
+    }
+    await refresh();
+  }
+
+  async function run(caption) {
+    const command = withoutHotkey(caption);
+    if (command === 'Create Class') {
+      // A class is made inside the chosen holder, or beside the chosen class.
+      const holder = /\/(train|test)$/.test(state.selected) ? state.selected : parentOf(state.selected);
+      await createClass(holder);
+    } else if (command === 'Remove Class') {
+      await removeClass(state.selected);
+    } else if (command === 'Open Class') {
+      const picker = document.getElementById('add-files');
+      if (!picker) throw new Error('choose a class first');
+      picker.click();
+    } else if (command === 'Build' || command === 'Build All') {
+      await build.start(caption);
+    } else if (command === 'Publish All') {
+      await publishing.publish();
+      await refresh();
+    } else {
+      const reply = await withModuleDialogs((answers) => post('/api/project/click',
+        { command: caption, select: state.selected, answers }));
+      if (reply && reply.messages.length) notify(reply.messages.join(' '));
+      await refresh();
+    }
+  }
+
+  state.select = (path) => attempt(async () => {
+    state.selected = path;
+    await refresh();
+  });
+  state.createClass = (holder) => attempt(() => createClass(holder));
+  state.refresh = refresh;
+  await refresh();
+  await build.resume();
+}
