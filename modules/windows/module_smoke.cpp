@@ -1,6 +1,7 @@
 // A tiny Windows host: loads each module DLL named on the command line as the
 // desktop application does, and checks what a module promises it. Per module:
-// LoadLibraryW registers exactly one form class, the form is constructed (its
+// loaded and unloaded outside the host it stays inert; LoadLibraryW in the
+// host registers exactly one form class, the form is constructed (its
 // name comes from the module's string table) and is a shell form that builds
 // its own class items, the resources read from the file agree, FreeLibrary
 // withdraws the class. One line per module on the standard output, a reason
@@ -38,8 +39,23 @@ std::string IconSizes(const std::vector<velmkit::ModuleIcon>& icons) {
   return sizes;
 }
 
+// Loaded by a program that is not the host (InitProgram zero), the module
+// registers nothing and withdraws nothing.
+void CheckInertOutsideTheHost(const std::wstring& file, const std::string& name) {
+  int calls = 0;
+  velmkit::SetInitProgram(0);
+  velmkit::SetRegistryObserver([&](velmkit::RegistryEvent, const velmkit::TFormClass*) { ++calls; });
+  HMODULE library = LoadLibraryW(file.c_str());
+  Expect(library != nullptr, name + ": LoadLibraryW failed: " + velmcommon::WindowsErrorText(GetLastError()));
+  Expect(FreeLibrary(library) != 0, name + ": FreeLibrary failed");
+  velmkit::SetRegistryObserver(nullptr);
+  velmkit::SetInitProgram(1);
+  Expect(calls == 0, name + ": loaded outside the host, it called the registry " + std::to_string(calls) + " times");
+}
+
 std::string CheckModule(const std::wstring& file) {
   const std::string name = velmcommon::Utf8FromWide(file);
+  CheckInertOutsideTheHost(file, name);
   std::vector<const velmkit::TFormClass*> registered;
   std::vector<const velmkit::TFormClass*> withdrawn;
   velmkit::SetRegistryObserver([&](velmkit::RegistryEvent event, const velmkit::TFormClass* formClass) {
