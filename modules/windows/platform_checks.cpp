@@ -1,12 +1,14 @@
 // The Windows twins of the platform files at work: crash-safe writes, copies
-// that never replace, the recycle bin, the folder lookup and the UTF-8/UTF-16
-// crossing, on names outside ASCII. Run in an empty folder; prints "ok <check>"
+// that never replace, the recycle bin, the folder lookup, the resource reader
+// refusing what is no library, and the UTF-8/UTF-16 crossing, on names
+// outside ASCII. Run in an empty folder; prints "ok <check>"
 // or "FAIL <check>: <reason>" per check, exit code 1 when any failed.
 //
 //   platform_checks.exe C:\path\to\empty\folder
 #include <windows.h>
 
 #include <velmkit/files.h>
+#include <velmkit/resources.h>
 
 #include <cstdio>
 #include <functional>
@@ -121,6 +123,20 @@ void FolderLookupFindsTheEntry(const std::string& root) {
   Expect(velmcore::EntryNameIgnoringCase(folder, "test") == "test", "a missing name stays as asked");
 }
 
+void DamagedLibrariesAreRefusedNamingTheFile(const std::string& root) {
+  const std::string fake = root + "\\" + "not a library " + kName;
+  Expect(velmkit::WriteFileAtomically(fake, "MZ but nothing after"), "the fake library");
+  for (const std::string& path : {fake, root + "\\missing.dll"}) {
+    try {
+      velmkit::ReadModuleResources(path);
+      throw Failure(path + " was read");
+    } catch (const velmkit::ResourceError& error) {
+      Expect(std::string(error.what()).rfind(path + ": ", 0) == 0,
+             std::string("the message names no file: ") + error.what());
+    }
+  }
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -136,6 +152,7 @@ int wmain(int argc, wchar_t** argv) {
       {"names_that_are_not_utf8_are_refused", NamesThatAreNotUtf8AreRefused},
       {"recycle_bin_takes_folders", RecycleBinTakesFolders},
       {"folder_lookup_finds_the_entry", FolderLookupFindsTheEntry},
+      {"damaged_libraries_are_refused_naming_the_file", DamagedLibrariesAreRefusedNamingTheFile},
   };
   int failed = 0;
   for (const auto& [name, check] : checks) {

@@ -79,7 +79,8 @@ def test_platform_files(wine, windows_build):
     assert result.returncode == 0, result.stdout + result.stderr
     assert result.stdout.split("\n")[:-1] == [
         "ok atomic_write_replaces_whole", "ok commit_if_absent_never_replaces", "ok copy_never_replaces",
-        "ok names_that_are_not_utf8_are_refused", "ok recycle_bin_takes_folders", "ok folder_lookup_finds_the_entry"]
+        "ok names_that_are_not_utf8_are_refused", "ok recycle_bin_takes_folders", "ok folder_lookup_finds_the_entry",
+        "ok damaged_libraries_are_refused_naming_the_file"]
     # The names reached the file system as the UTF-8 they were.
     assert (root / "write \u00e9t\u00e9" / "\u00dcn\u00ef \u0444\u0430\u0439\u043b.txt").read_text() == "second, longer"
     trashed = home / "data" / "Trash" / "files" / "class \u043a\u043e\u0442"
