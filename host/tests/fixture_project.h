@@ -40,6 +40,12 @@ inline std::string FixtureDescriptor(const std::string& pluginModule) {
 					<Path></Path>
 					<FileName>manifest.json</FileName>
 				</TPubContainer>
+				<TPubContainer>
+					<Name>Styles</Name>
+					<Source></Source>
+					<Path></Path>
+					<FileName>styles.css</FileName>
+				</TPubContainer>
 			</list>
 		</TPubContainer>
 		<TLocContainer>
@@ -90,6 +96,7 @@ inline void WriteFixtureProject(const velmtest::TempFolder& folder, const std::s
                     "keras_epochs = 60\nqnet_epochs = 300\n"));
   folder.Write(base + "index.html", "<html>fixture</html>");
   folder.Write(base + "manifest.json", "{\"name\":\"fixture\"}");
+  folder.Write(base + "styles.css", "");  // empty files are ordinary and must publish
   folder.Write(base + "images/train/dogs/1.png", "dog picture");
   folder.Write(base + "train_all.bat", Crlf("@echo off\npython train.py\n"));
 }

@@ -13,10 +13,12 @@ using testing::FtpServer;
 using velmtest::ReadFile;
 using velmtest::TempFolder;
 
-// A small project with nested public files, one with a blank in its name.
+// A small project with nested public files, one with a blank in its name,
+// one empty.
 std::vector<UploadFile> FixtureFiles(const TempFolder& project) {
   const std::vector<std::pair<std::string, std::string>> files = {
       {"index.html", "<html>demo</html>"},
+      {"styles.css", ""},
       {"model/qnet_model.js", "export default [0.5, -1.25];\n"},
       {"model/group1-shard1of1.bin", std::string("\x00\x01\x02\xFF", 4)},
       {"static/media/Montserrat Bold.ttf", "font"},
@@ -28,6 +30,7 @@ std::vector<UploadFile> FixtureFiles(const TempFolder& project) {
 
 void ExpectSameFiles(const std::vector<UploadFile>& files, const fs::path& root) {
   for (const auto& file : files) {
+    EXPECT_TRUE(fs::is_regular_file(root / file.relativePath)) << file.relativePath;
     EXPECT_EQ(ReadFile(root / file.relativePath), ReadFile(file.absolutePath)) << file.relativePath;
   }
 }
@@ -45,6 +48,24 @@ TEST(UploadToFolder, CopiesEveryFileAndReplacesOlderCopies) {
 
   ASSERT_TRUE(result.ok) << result.error;
   ExpectSameFiles(files, target.folder);
+}
+
+TEST(UploadToFolder, AFailureNamesTheFile) {
+  TempFolder project;
+  TempFolder site;
+  auto files = FixtureFiles(project);
+  PublishTarget target;
+  target.folder = site.Path() / "demo";
+  // A folder where the style sheet goes.
+  site.Write("demo/styles.css/inner", "");
+  const auto blocked = Upload(files, target, {});
+  EXPECT_FALSE(blocked.ok);
+  EXPECT_THAT(blocked.error, ::testing::HasSubstr((target.folder / "styles.css").string() + ": "));
+
+  fs::remove(files[1].absolutePath);
+  const auto unreadable = Upload(files, target, {});
+  EXPECT_FALSE(unreadable.ok);
+  EXPECT_THAT(unreadable.error, ::testing::HasSubstr(files[1].absolutePath + ": "));
 }
 
 TEST(Upload, RefusesUnsafePathsBeforeSendingAnything) {

@@ -100,14 +100,21 @@ TEST_F(Velm, ReportsWhatItCannotWorkWith) {
   WriteFixtureProject(work, "broken-module", "broken.dll");
   WriteFixtureProject(work, "ghost-module", "ghost.dll");
   work.Write("modules/broken.so", "this is no shared library");
+  // A damaged or hostile descriptor: 200,000 nested lists.
+  std::string deep = "<TPwaFrame>\r\n<PluginModule>visagor.dll</PluginModule>\r\n";
+  for (int i = 0; i < 200000; ++i) deep += "<list>";
+  for (int i = 0; i < 200000; ++i) deep += "</list>";
+  work.Write("deep/pwa.pwa", deep + "\r\n</TPwaFrame>\r\n");
   const std::string ownModules = "VELM_MODULE_PATH=" + Quote(work.Path() / "modules");
-  const std::pair<Outcome, const char*> cases[] = {
+  const std::pair<Outcome, std::string> cases[] = {
       {Run("tree " + Quote(work.Path() / "plain")), "not a project folder (no pwa.pwa)"},
       {Run("new nosuchkind " + Quote(work.Path() / "x")), "unknown kind 'nosuchkind'"},
       {Run("tree " + Quote(work.Path() / "broken-module"), ownModules), "cannot load module library: "},
       {Run("tree " + Quote(work.Path() / "ghost-module"), ownModules),
        "no module library ghost.so for 'ghost.dll' (known: broken)"},
       {Run("frobnicate"), "unknown command 'frobnicate'"},
+      {Run("tree " + Quote(work.Path() / "deep")),
+       (work.Path() / "deep/pwa.pwa:3: elements nested more than 100 levels deep").string()},
       {Run("publish " + Quote(work.Path() / "plain") + " --port"), "--port needs a value"},
   };
   for (const auto& [outcome, message] : cases) {
@@ -226,6 +233,7 @@ TEST_F(VelmFaceProject, PublishToAFolderRecordsTheAddressOnce) {
   const fs::path site = work.Path() / "data/velm/published/demo";
   EXPECT_EQ(ReadFile(site / "index.html"), "<html>fixture</html>");
   EXPECT_EQ(ReadFile(site / "manifest.json"), "{\"name\":\"fixture\"}");
+  EXPECT_TRUE(fs::is_regular_file(site / "styles.css")) << "the empty style sheet";
   EXPECT_FALSE(fs::exists(site / "config.py")) << "a local file was published";
   EXPECT_THAT(ReadFile(Project() / "pwa.pwa"),
               ::testing::HasSubstr("<PublicUrl>http://apps.example/demo/</PublicUrl>"));
@@ -256,6 +264,7 @@ TEST_F(VelmFaceProject, PublishToFtpWithTheAccountFromTheEnvironment) {
   EXPECT_THAT(published.output, ::testing::HasSubstr("Publish  Success!"));
   EXPECT_EQ(ReadFile(serverRoot.Path() / "www/demo/index.html"), "<html>fixture</html>");
   EXPECT_EQ(ReadFile(serverRoot.Path() / "www/demo/manifest.json"), "{\"name\":\"fixture\"}");
+  EXPECT_TRUE(fs::is_regular_file(serverRoot.Path() / "www/demo/styles.css")) << "the empty style sheet";
 }
 
 TEST_F(Velm, TextDataImportGoesIntoTheModulesDataFolder) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "descriptor.h"
+#include "velmcommon/utf8.h"
 #include "velmkit/pubframe.h"
 
 namespace velmkit::descriptor {
@@ -37,6 +38,17 @@ void RequireAscii(const std::string& fileName, const std::string& bytes, const L
   }
 }
 
+// Text the writer can store again: valid UTF-8 without control characters
+// other than tab and line breaks. Character references can name anything, so
+// this is checked after they are decoded; an opened project can then always
+// be saved.
+bool IsStorableText(const std::string& text) {
+  return velmcommon::IsValidUtf8(text) && std::none_of(text.begin(), text.end(), [](char c) {
+           const auto byte = static_cast<unsigned char>(c);
+           return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F;
+         });
+}
+
 XmlElement Convert(const std::string& fileName, const pugi::xml_node& node, const LineMap& lines) {
   XmlElement element;
   element.name = node.name();
@@ -63,7 +75,37 @@ XmlElement Convert(const std::string& fileName, const pugi::xml_node& node, cons
     throw DescriptorError(fileName, element.line, "element <" + element.name + "> mixes text and elements");
   }
   if (!element.children.empty()) element.text.clear();
+  if (!IsStorableText(element.text)) {
+    throw DescriptorError(fileName, element.line,
+                          "element <" + element.name + "> holds a control character or a character reference to " +
+                              "something that is not a character");
+  }
   return element;
+}
+
+// Walks without recursion, so that the depth is known before anything
+// recurses over the elements.
+void RequireDepthWithinLimit(const std::string& fileName, const pugi::xml_node& root, const LineMap& lines) {
+  int depth = 1;
+  pugi::xml_node node = root;
+  while (true) {
+    if (pugi::xml_node child = node.first_child()) {
+      node = child;
+      ++depth;
+    } else {
+      while (node != root && !node.next_sibling()) {
+        node = node.parent();
+        --depth;
+      }
+      if (node == root) return;
+      node = node.next_sibling();
+    }
+    if (node.type() == pugi::node_element && depth > TPubFrame::kMaxDepth) {
+      throw DescriptorError(
+          fileName, lines.LineOf(node.offset_debug()),
+          "elements nested more than " + std::to_string(TPubFrame::kMaxDepth) + " levels deep; the file is damaged");
+    }
+  }
 }
 
 }  // namespace
@@ -80,6 +122,7 @@ XmlElement Parse(const std::string& fileName, const std::string& bytes) {
   }
   pugi::xml_node root = document.document_element();
   if (!root) throw DescriptorError(fileName, 1, "no root element");
+  RequireDepthWithinLimit(fileName, root, lines);
   return Convert(fileName, root, lines);
 }
 

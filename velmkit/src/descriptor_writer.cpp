@@ -113,6 +113,11 @@ class Writer {
 
  private:
   void Line(int depth, const std::string& text) {
+    // What is written must read back: the root is depth 0 here.
+    if (depth >= TPubFrame::kMaxDepth) {
+      throw std::runtime_error("items nested more than " + std::to_string(TPubFrame::kMaxDepth) +
+                               " levels deep cannot be saved");
+    }
     if (!FText.empty()) FText += kLineEnd;
     FText.append(static_cast<size_t>(depth), '\t');
     FText += text;

@@ -174,6 +174,21 @@ std::string Item(const std::string& name, const std::string& fileName) {
          "</FileName>\r\n\t\t</TLocContainer>";
 }
 
+// `levels` items, each in the list of the one before, on one line.
+std::string NestedItems(int levels) {
+  std::string text;
+  for (int i = 0; i < levels; ++i)
+    text += "<TLocContainer><Name>a</Name>" + std::string(i + 1 < levels ? "<list>" : "");
+  for (int i = 0; i < levels; ++i) text += std::string(i > 0 ? "</list>" : "") + "</TLocContainer>";
+  return text;
+}
+
+std::string Repeated(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
 TEST_F(DescriptorTest, RefusesBadDescriptorsNamingFileAndLine) {
   struct Case {
     const char* what;
@@ -192,10 +207,16 @@ TEST_F(DescriptorTest, RefusesBadDescriptorsNamingFileAndLine) {
       {"unclosed", DescriptorWithItem("\t\t<TLocContainer>\r\n\t\t\t<Name>a</Name>"), 7, "malformed XML"},
       {"attribute", DescriptorWithItem("\t\t<TLocContainer kind=\"x\">\r\n\t\t</TLocContainer>"), 5, "attribute"},
       {"not ascii", DescriptorWithItem(Item("caf\xC3\xA9", "x")), 6, "not US-ASCII"},
+      {"control character", DescriptorWithItem(Item("caf\x1D", "x")), 6, "holds a control character"},
+      {"control reference", DescriptorWithItem(Item("caf&#29;", "x")), 6, "holds a control character"},
+      {"surrogate reference", DescriptorWithItem(Item("caf&#xD800;", "x")), 6, "not a character"},
       {"wrong root", "<?xml version=\"1.0\"?>\r\n<Project></Project>", 2, "not <TPwaFrame>"},
       {"bad list", "<TPwaFrame>\r\n<BuildList>\"a\",b</BuildList>\r\n</TPwaFrame>", 2, "double quote"},
       {"twice", "<TPwaFrame>\r\n<list></list>\r\n<list></list>\r\n</TPwaFrame>", 3, "appears twice"},
       {"empty file", "", 1, "malformed XML"},
+      {"200000 nested lists", DescriptorWithItem(Repeated("<list>", 200000) + Repeated("</list>", 200000)), 5,
+       "nested more than 100 levels deep"},
+      {"50 nested items", DescriptorWithItem(NestedItems(50)), 5, "nested more than 100 levels deep"},
   };
   for (const Case& c : cases) {
     TempFolder folder;
@@ -212,6 +233,26 @@ TEST_F(DescriptorTest, RefusesBadDescriptorsNamingFileAndLine) {
     EXPECT_EQ(form.GetObject(0), nullptr) << c.what << ": a refused project is not attached";
     EXPECT_EQ(form.ComponentCount(), 0) << c.what << ": nothing half-built is left";
   }
+}
+
+TEST_F(DescriptorTest, NestingUpToTheLimitReadsAndSavesAndBeyondItIsNotSaved) {
+  // The frame, its list, then an item and its list per level: 49 items put
+  // the last item's <Name> at depth 100.
+  WriteFile(FFolder / "pwa.pwa", DescriptorWithItem(NestedItems(49)));
+  std::unique_ptr<TPubFrame> frame(TPubFrame::Open(FFolder.Path(), &FForm, nullptr));
+  ASSERT_TRUE(frame->Save(&FForm)) << frame->LastError();
+  TVelmContainer* deepest = frame.get();
+  while (deepest->Count() > 0) deepest = dynamic_cast<TVelmContainer*>(deepest->At(0));
+  const std::string saved = ReadFile(FFolder / "pwa.pwa");
+
+  auto* deeper = new TLocContainer(nullptr);
+  deeper->SetName("b");
+  deeper->SetParent(deepest);
+  deepest->Add(deeper);
+  EXPECT_FALSE(frame->Save(&FForm));
+  EXPECT_NE(frame->LastError().find((FFolder / "pwa.pwa").string()), std::string::npos) << frame->LastError();
+  EXPECT_NE(frame->LastError().find("nested more than 100 levels"), std::string::npos) << frame->LastError();
+  EXPECT_EQ(ReadFile(FFolder / "pwa.pwa"), saved) << "a refused save leaves the file as it was";
 }
 
 TEST_F(DescriptorTest, MissingDescriptorIsReported) {

@@ -47,6 +47,10 @@ class VELMKIT_API TPubFrame : public TVelmContainer {
   VELMKIT_CLASS(TPubFrame)
  public:
   static constexpr const char* kDescriptorName = "pwa.pwa";
+  // The deepest nesting of elements a descriptor may have, the root counted
+  // as 1. Reading, the tree and saving recurse per level: a damaged or hostile
+  // file must be refused, not exhaust the stack. Real projects stay far below.
+  static constexpr int kMaxDepth = 100;
 
   // The descriptor's PluginModule (e.g. "visagor.dll"), read before any module
   // is loaded. Throws DescriptorError.
