@@ -119,6 +119,7 @@ std::string TestAccuracy(const std::string& buildOutput) {
 
 std::vector<Chart> KerasHistory(const std::string& buildOutput) {
   static const std::regex kEpoch(R"(^Epoch (\d+)/\d+$)");
+  static const std::regex kEpochLine(R"(^\d+/\d+ - .* - loss: .*)");
   std::vector<Chart> charts;
   bool inFit = false;
   for (const auto& line : Lines(buildOutput)) {
@@ -128,7 +129,7 @@ std::vector<Chart> KerasHistory(const std::string& buildOutput) {
       inFit = !charts.empty();
       continue;
     }
-    if (!inFit || line.find(" - loss: ") == std::string::npos) continue;
+    if (!inFit || !std::regex_match(line, kEpochLine)) continue;
     inFit = false;
     Chart& chart = charts.back();
     std::size_t at = 0;

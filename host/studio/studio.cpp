@@ -254,7 +254,9 @@ ProjectSession& Studio::Session() {
 fs::path Studio::ProjectFolder() { return Session().Frame().ProjectFolder(); }
 
 std::string Studio::Relative(const std::string& absolute) {
-  const fs::path relative = fs::path(absolute).lexically_relative(ProjectFolder());
+  fs::path path(absolute);
+  if (!path.has_filename()) path = path.parent_path();
+  const fs::path relative = path.lexically_relative(ProjectFolder());
   return relative.empty() || *relative.begin() == ".." ? "" : relative.generic_string();
 }
 

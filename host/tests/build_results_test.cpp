@@ -1,0 +1,82 @@
+// Reading a build's results: the marked accuracy line, the Keras history of
+// the output log, and the engine's accuracy per epoch from its tables.
+#include "build_results.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "velmtest/temp_folder.h"
+
+namespace velmhost {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using velmtest::TempFolder;
+
+TEST(BuildResults, TheLastMarkedAccuracyLineCounts) {
+  EXPECT_EQ(TestAccuracy("Test accuracy: 0.1\n> Test accuracy: 0.5\r\nnoise\n> Test accuracy: 1.0\n"), "1.0");
+  EXPECT_EQ(TestAccuracy("Test accuracy: 0.5 (unmarked)\n"), "");
+}
+
+TEST(BuildResults, KerasHistoryOfEveryFit) {
+  const std::string log =
+      "Epoch 1/2\n"
+      "54/54 - 2s - loss: 0.8479 - accuracy: 0.3704 - val_loss: 0.6924 - val_accuracy: 0.6667 - 2s/epoch\n"
+      "Epoch 2/2\n"
+      "noise - loss: printed by a script outside a fit\n"
+      "54/54 - 1s - loss: 0.7003 - accuracy: 0.4259 - val_loss: 0.6932 - val_accuracy: 0.5000 - 705ms/epoch\n"
+      "Epoch 1/1\n"
+      "3/3 - 0s - loss: 1.5e-02 - accuracy: 1.0000\n";
+  const auto charts = KerasHistory(log);
+  ASSERT_EQ(charts.size(), 2u);
+  EXPECT_EQ(charts[0].title, "Keras training 1");
+  ASSERT_EQ(charts[0].curves.size(), 4u);
+  EXPECT_EQ(charts[0].curves[0].name, "loss");
+  EXPECT_THAT(charts[0].curves[0].values, ElementsAre(0.8479, 0.7003));
+  EXPECT_EQ(charts[0].curves[3].name, "val_accuracy");
+  EXPECT_THAT(charts[0].curves[3].values, ElementsAre(0.6667, 0.5));
+  EXPECT_THAT(charts[1].curves[0].values, ElementsAre(0.015));
+  EXPECT_TRUE(KerasHistory("no fit here\n").empty());
+}
+
+TEST(BuildResults, EngineAccuracyPerEpochAgainstTheTrainingTargets) {
+  TempFolder folder;
+  folder.Write("training_data.csv", "in1,in2,out1,out2\n0.1,0.2,1,0\n0.3,0.4,0,1\n0.5,0.6,0,1\n");
+  const auto one = folder.Write("log/qnet1.csv", "out1,out2\n0.9,0.1\n0.8,0.2\n0.7,0.3\n");
+  const auto two = folder.Write("log/qnet2.csv", "out1,out2\n0.9,0.1\n0.2,0.8\n0.1,0.9\n");
+  const auto chart = EngineHistory({one, two}, folder / "training_data.csv");
+  ASSERT_TRUE(chart.has_value());
+  ASSERT_EQ(chart->curves.size(), 1u);
+  EXPECT_THAT(chart->curves[0].values, ElementsAre(1.0 / 3.0, 1.0));
+
+  // Tables of another training (another number of patterns) show nothing.
+  const auto other = folder.Write("log/qnet3.csv", "out1,out2\n0.9,0.1\n");
+  EXPECT_FALSE(EngineHistory({one, other}, folder / "training_data.csv").has_value());
+  EXPECT_FALSE(EngineHistory({}, folder / "training_data.csv").has_value());
+}
+
+TEST(BuildResults, AnEarlierBuildsTablesAndReportsAreLeftOut) {
+  TempFolder project;
+  project.Write("training_data.csv", "in1,out1,out2\n0.1,1,0\n");
+  const auto stale = project.Write("log/qnet1.csv", "out1,out2\n0.9,0.1\n");
+  const auto staleReport = project.Write("report/Old.pdf", "%PDF");
+  fs::last_write_time(stale, fs::last_write_time(stale) - std::chrono::hours(1));
+  fs::last_write_time(staleReport, fs::last_write_time(staleReport) - std::chrono::hours(1));
+  project.Write("report/New.pdf", "%PDF");
+  project.Write("log/train_all.log", "[2001-01-01 00:00:00] == train_all: train_all.sh started\n");
+  // The last build started now.
+  char stamp[32];
+  const std::time_t now = std::time(nullptr) - 2;
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
+  project.Write("log/train_all.log", std::string("[") + stamp + "] == train_all: train_all.sh started\n");
+  project.Write("log/build_output.log", "> Test accuracy: 0.75\n");
+
+  const BuildResults results = ReadBuildResults(project.Path());
+  EXPECT_EQ(results.accuracy, "0.75");
+  EXPECT_THAT(results.reports, ElementsAre("report/New.pdf"));
+  EXPECT_TRUE(results.charts.empty());
+}
+
+}  // namespace
+}  // namespace velmhost
