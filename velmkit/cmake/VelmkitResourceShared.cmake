@@ -7,8 +7,28 @@
 # and sets in its scope
 # ARG_<keyword> for every keyword (the version fields defaulted: product
 # version = file version, flags, operating system, type and subtype 0) and
-# ARG_STRING_RECORDS: id;text;id;text... with the component name as string
-# 65520 first.
+# the pairs unzipped into parallel lists, for foreach(... IN ZIP_LISTS ...):
+# ARG_STRING_IDS and ARG_STRING_TEXTS (the component name as string 65520
+# first), ARG_VERSION_KEYS and ARG_VERSION_VALUES, ARG_TRANSLATION_LANGUAGES
+# and ARG_TRANSLATION_CODEPAGES.
+# first;second;first;second... into a list of the firsts and one of the seconds.
+function(_velmkit_unzip pairs firsts_var seconds_var)
+  set(firsts "")
+  set(seconds "")
+  set(is_first TRUE)
+  foreach(item IN LISTS pairs)
+    if(is_first)
+      list(APPEND firsts "${item}")
+      set(is_first FALSE)
+    else()
+      list(APPEND seconds "${item}")
+      set(is_first TRUE)
+    endif()
+  endforeach()
+  set(${firsts_var} "${firsts}" PARENT_SCOPE)
+  set(${seconds_var} "${seconds}" PARENT_SCOPE)
+endfunction()
+
 macro(_velmkit_resource_arguments)
   cmake_parse_arguments(PARSE_ARGV 1 ARG ""
     "COMPONENT_NAME;PWA_APP;VERSION;PRODUCT_VERSION;FILE_FLAGS;FILE_OS;FILE_TYPE;FILE_SUBTYPE"
@@ -16,10 +36,12 @@ macro(_velmkit_resource_arguments)
   if(ARG_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "velmkit_embed_resources: unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
   endif()
-  set(ARG_STRING_RECORDS ${ARG_STRINGS})
   if(DEFINED ARG_COMPONENT_NAME)
-    list(PREPEND ARG_STRING_RECORDS 65520 "${ARG_COMPONENT_NAME}")
+    list(PREPEND ARG_STRINGS 65520 "${ARG_COMPONENT_NAME}")
   endif()
+  _velmkit_unzip("${ARG_STRINGS}" ARG_STRING_IDS ARG_STRING_TEXTS)
+  _velmkit_unzip("${ARG_VERSION_STRINGS}" ARG_VERSION_KEYS ARG_VERSION_VALUES)
+  _velmkit_unzip("${ARG_TRANSLATIONS}" ARG_TRANSLATION_LANGUAGES ARG_TRANSLATION_CODEPAGES)
   if(NOT ARG_PRODUCT_VERSION)
     set(ARG_PRODUCT_VERSION "${ARG_VERSION}")
   endif()
