@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 #include "build_entry.h"
 #include "build_options.h"
@@ -261,11 +262,21 @@ std::string Studio::Relative(const std::string& absolute) {
 }
 
 velmkit::TVelmContainer& Studio::Item(const std::string& path) {
-  try {
-    return Session().FindItem(path);
-  } catch (const CommandError& error) {
-    throw StudioError(404, error.what());
+  // The page names items by their names from the frame down, the way it got
+  // them from the tree, so each step looks among the children only.
+  velmkit::TVelmContainer* item = &Session().Frame();
+  std::stringstream parts(path);
+  std::string part;
+  while (item != nullptr && std::getline(parts, part, '/')) {
+    velmkit::TVelmContainer* child = nullptr;
+    for (int i = 0; i < item->Count() && child == nullptr; ++i) {
+      auto* candidate = dynamic_cast<velmkit::TVelmContainer*>(item->At(i));
+      if (candidate != nullptr && candidate->Name() == part) child = candidate;
+    }
+    item = child;
   }
+  if (item == nullptr || path.empty()) throw StudioError(404, "no item '" + path + "' in the project");
+  return *item;
 }
 
 json Studio::Project() {

@@ -1,0 +1,52 @@
+#include "run_studio.h"
+
+#include <signal.h>
+#include <velmkit/host.h>
+
+#include <ostream>
+
+#include "module_catalog.h"
+#include "studio_server.h"
+
+namespace velmhost {
+
+namespace fs = std::filesystem;
+
+fs::path StudioWebFolder(const fs::path& programFolder, const fs::path& sourceTree) {
+  const fs::path installed = (programFolder / ".." / "share" / "velm" / "studio").lexically_normal();
+  std::error_code error;
+  if (fs::is_regular_file(installed / "index.html", error)) return installed;
+  return sourceTree / "host" / "studio" / "web";
+}
+
+int RunStudio(Studio& studio, const fs::path& web, const StudioLaunch& launch, std::ostream& out) {
+  if (!fs::is_regular_file(web / "index.html")) throw CommandError(web.string() + ": the studio's page is missing");
+  if (launch.project) {
+    try {
+      studio.OpenProject(fs::absolute(*launch.project).lexically_normal().string());
+    } catch (const StudioError& error) {
+      throw CommandError(error.what());
+    }
+  }
+  // Block the stop signals before the server's threads start, so that only
+  // this thread receives them.
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGINT);
+  sigaddset(&stop, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stop, nullptr);
+  StudioServer server(studio, web);
+  try {
+    server.Start(launch.port);
+  } catch (const std::runtime_error& error) {
+    throw CommandError(error.what());
+  }
+  out << "velm studio at " << server.Address() << " (Ctrl-C stops)" << std::endl;
+  if (launch.openBrowser) velmkit::OpenAddress(server.Address());
+  int received = 0;
+  sigwait(&stop, &received);
+  server.Stop();
+  return 0;
+}
+
+}  // namespace velmhost
