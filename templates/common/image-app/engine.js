@@ -19,11 +19,22 @@ export function checkEngine(qnet, classNames, { outputsPerClass = true } = {}) {
   }
 }
 
+// The engine's export writes its interval bounds with four decimals, rounded
+// so that a bound never drops below the training value it holds; training
+// puts its features on the same grid (utils/qnet_training.py), so a feature
+// rounded here meets the interval the engine learnt for it. Halves go up;
+// -0 becomes 0, as in training.
+export const ENGINE_GRID = 10000;
+
+export function onEngineGrid(values) {
+  return Array.from(values, (value) => Math.round(value * ENGINE_GRID) / ENGINE_GRID + 0);
+}
+
 // The engine reads the first NVARS values and answers zeros to a shorter
 // vector; a vector of another length means the features and the model differ.
 export function evaluateEngine(qnet, features) {
   if (features.length !== qnet.NVARS) {
     throw new Error(`the engine model takes ${qnet.NVARS} features, the app made ${features.length}`);
   }
-  return qnet.Predict(Array.from(features));
+  return qnet.Predict(onEngineGrid(features));
 }

@@ -3,7 +3,9 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { QNetPredict } from '../../../engine/js/qnet_predict.js';
-import { checkEngine, evaluateEngine, loadClassNames } from '../../common/image-app/engine.js';
+import {
+  checkEngine, evaluateEngine, loadClassNames, onEngineGrid,
+} from '../../common/image-app/engine.js';
 
 // Two inputs, two outputs: output n adds (n + 1) for an input up to 10, else nothing.
 const data = [777, 2, 2, 2];
@@ -21,6 +23,28 @@ const qnet = {
 test('evaluation of a feature vector of the model\'s length, typed or not', () => {
   assert.deepEqual(evaluateEngine(qnet, [1, 2]), [2, 4]);
   assert.deepEqual(evaluateEngine(qnet, new Float32Array([1, 20])), [1, 2]);
+});
+
+test('features go on the four-decimal grid of the export: halves up, -0 as 0, typed arrays too', () => {
+  const cases = [
+    [0.12345678, 0.1235],
+    [-0.12345678, -0.1235],
+    [0.00005, 0.0001],
+    [-0.00005, 0],
+    [-0.00004, 0],
+    [1, 1],
+    [0.99995, 1],
+    [123.45674999, 123.4567],
+  ];
+  const rounded = onEngineGrid(cases.map(([value]) => value));
+  cases.forEach(([value, expected], index) => assert.ok(Object.is(rounded[index], expected), `${value}: ${rounded[index]}`));
+  assert.deepEqual(onEngineGrid(new Float32Array([0.5, 0.25])), [0.5, 0.25]);
+  assert.ok(Array.isArray(onEngineGrid(new Float32Array(2))));
+});
+
+test('the engine sees the features on the grid: a value just above a bound meets the bound', () => {
+  // Output n adds (n + 1) for an input up to 10: 10.00004 is 10 on the grid, 10.00006 is not.
+  assert.deepEqual(evaluateEngine(qnet, [10.00004, 10.00006]), [1, 2]);
 });
 
 test('a feature vector of another length is refused, not answered with zeros', () => {

@@ -1,0 +1,74 @@
+"""Engine training of every template: the model settings, the patterns on the engine's grid, the training line.
+
+The engine's browser export writes its interval bounds with four decimals,
+rounded so that a bound never drops below the training value it holds. Two
+training values closer than 1e-4 can then share one interval in the browser
+while the engine keeps them apart, and a value with more digits can fall
+into the neighbouring interval. Features rounded to that grid before
+training, and by the apps before evaluation (onEngineGrid in
+image-app/engine.js, the same rounding), meet the same intervals on both
+sides.
+"""
+import math
+import sys
+
+from utils.eval_utils import clear_epoch_log_tables
+from utils.log_utils import say
+
+ENGINE_GRID = 10000
+
+
+def _on_grid(value):
+    value = float(value)
+    scaled = value * ENGINE_GRID
+    if not math.isfinite(scaled):
+        # Left for the engine, which refuses a value that is not a number.
+        return value
+    # JavaScript's Math.round: halves go up, also below zero; the result is
+    # never -0. The fraction of a double is exact, so this never misses a half.
+    whole = math.floor(scaled)
+    if scaled - whole >= 0.5:
+        whole += 1
+    return whole / ENGINE_GRID
+
+
+def on_engine_grid(values):
+    """The values rounded to four decimals exactly as the apps round them (onEngineGrid)."""
+    return [_on_grid(value) for value in values]
+
+
+def compute_engine(handle, inputs):
+    """The engine's outputs for `inputs` as the apps evaluate them: on the grid."""
+    from pyqnet import pyqnet
+
+    return pyqnet.compute(handle, on_engine_grid(inputs))
+
+
+def train_engine(xs, ys, outputs, epochs, log_path=None):
+    """Creates the engine model, adds every pattern on the grid and trains it; returns the pyqnet handle.
+
+    With `log_path` (such as log/qnet.csv) the engine writes one table of
+    outputs per epoch beside it, for the training report; older tables go
+    first.
+    """
+    from pyqnet import pyqnet
+
+    if not xs:
+        sys.exit("No patterns to train the engine on.")
+    inputs_count = len(xs[0])
+    print("Inputs count: %s" % inputs_count)
+    handle = pyqnet.new(layers=2, inputs=inputs_count, patterns=len(xs), epoch=epochs, outputs=outputs,
+                        intervals=0, autointervals=True)
+    if handle < 0:
+        sys.exit("Q-Net model not created (%s)." % handle)
+    print("Start training Q-Net.")
+    for x, y in zip(xs, ys):
+        pyqnet.addxy(handle, on_engine_grid(x), [float(v) for v in y])
+    print(pyqnet.info(handle))
+    say("training the engine: %d patterns of %d features, %d epochs" % (len(xs), inputs_count, epochs))
+    if log_path:
+        clear_epoch_log_tables(log_path)
+        say(pyqnet.train(handle, log_path))
+    else:
+        say(pyqnet.train(handle))
+    return handle
