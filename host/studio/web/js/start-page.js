@@ -22,7 +22,7 @@ export async function showStartPage(view, openProject) {
         kind.icon ? h('img', { src: `/api/kinds/${kind.kind}/icon`, alt: '', width: 32, height: 32 }) : null,
         h('span', { class: 'product' }, kind.product || kind.kind),
         h('span', { class: 'muted' }, kind.kind),
-        h('button', { type: 'button', onclick: () => { kindChoice.value = kind.kind; newFolder.focus(); } }, 'New')))),
+        h('button', { type: 'button', onclick: () => { kindChoice.value = kind.kind; newFolder.focus(); } }, 'New'))))),
     h('section', { class: 'panel' },
       h('h2', {}, 'New project'),
       h('form', {
