@@ -8,13 +8,19 @@
 //
 // A project has no node_modules of its own: the packages come from the Node
 // installation that the build finds (NODE_PATH), reached through a temporary
-// link named node_modules, so that nothing is downloaded.
-import { existsSync, mkdirSync, readdirSync, readFileSync, renameSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
+// link named node_modules, so that nothing is downloaded. In the repository
+// the packages lie in a folder above the template and no link is made.
+//
+// The same sources always give the same bytes, and a rebuild rewrites only
+// the files whose content changed: the repository build runs this for every
+// template it packs, and several builds may run it at once.
+import {
+  existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, renameSync, rmSync, rmdirSync, symlinkSync, writeFileSync,
+} from 'node:fs';
+import { createRequire } from 'node:module';
 import path from 'node:path';
 
 const PROJECT = process.cwd();
-const OUT = path.join(PROJECT, 'build');
-const SW_OUT = path.join(OUT, 'sw');
 const SW_FILE = 'service-worker.js';
 const ASSET_MANIFEST = 'asset-manifest.json';
 const LINK = path.join(PROJECT, 'node_modules');
@@ -82,10 +88,19 @@ function packageFolders() {
   return (process.env.NODE_PATH ?? '').split(path.delimiter).filter(Boolean);
 }
 
+function packagesReachable() {
+  try {
+    createRequire(path.join(PROJECT, 'package.json')).resolve('vite/package.json');
+    return true;
+  } catch {
+    return false;
+  }
+}
+
 // Returns a function that removes the link again (or does nothing when the
-// project brought its own packages).
+// packages are reachable without it).
 function linkPackages() {
-  if (existsSync(LINK)) return () => {};
+  if (existsSync(LINK) || packagesReachable()) return () => {};
   const folder = packageFolders().find((candidate) => existsSync(path.join(candidate, 'vite', 'package.json')));
   if (!folder) fail('the web build needs the Node packages of the installation (vite, react, workbox-build): set NODE_PATH to their node_modules folder');
   symlinkSync(path.resolve(folder), LINK, 'junction');
@@ -127,7 +142,7 @@ const NAMES = {
     ? 'static/css/[name][extname]' : 'static/media/[name][extname]'),
 };
 
-function pageConfig(settings) {
+function pageConfig(settings, out) {
   return {
     root: path.join(PROJECT, 'src'),
     publicDir: path.join(PROJECT, 'public'),
@@ -137,7 +152,7 @@ function pageConfig(settings) {
     plugins: [pageTexts(settings), runtimeFiles(settings)],
     worker: { format: 'es', rollupOptions: { output: NAMES } },
     build: {
-      outDir: OUT,
+      outDir: out,
       emptyOutDir: true,
       assetsInlineLimit: 0,
       manifest: true,
@@ -146,7 +161,7 @@ function pageConfig(settings) {
   };
 }
 
-function serviceWorkerConfig() {
+function serviceWorkerConfig(out) {
   return {
     root: PROJECT,
     logLevel: 'warn',
@@ -154,7 +169,7 @@ function serviceWorkerConfig() {
     publicDir: false,
     define: { 'process.env.NODE_ENV': '"production"' },
     build: {
-      outDir: SW_OUT,
+      outDir: out,
       emptyOutDir: true,
       minify: true,
       lib: { entry: path.join(PROJECT, 'src', SW_FILE), formats: ['iife'], name: 'serviceWorker', fileName: () => SW_FILE },
@@ -164,48 +179,78 @@ function serviceWorkerConfig() {
 
 // The list of built files by name and the page's entry files, read from the
 // bundler's manifest (whose keys hold machine-specific paths).
-function writeAssetManifest() {
-  const bundlerManifest = path.join(OUT, '.vite', 'manifest.json');
+function writeAssetManifest(out) {
+  const bundlerManifest = path.join(out, '.vite', 'manifest.json');
   const chunks = Object.values(JSON.parse(readFileSync(bundlerManifest, 'utf8')));
   rmSync(path.dirname(bundlerManifest), { recursive: true });
   const entry = chunks.find((chunk) => chunk.isEntry);
-  const files = Object.fromEntries(listFiles(OUT).filter((name) => !name.startsWith('sw/'))
-    .map((name) => [path.posix.basename(name), `./${name}`]));
+  const files = Object.fromEntries(listFiles(out).map((name) => [path.posix.basename(name), `./${name}`]));
   const manifest = { files, entrypoints: [...(entry.css ?? []), entry.file] };
-  writeFileSync(path.join(OUT, ASSET_MANIFEST), `${JSON.stringify(manifest, null, 2)}\n`);
+  writeFileSync(path.join(out, ASSET_MANIFEST), `${JSON.stringify(manifest, null, 2)}\n`);
 }
 
-// Every file of the build, relative to the build folder, with forward slashes.
+// Every file below a folder, relative to it, with forward slashes, in one
+// order on every file system.
 function listFiles(folder, prefix = '') {
   return readdirSync(folder, { withFileTypes: true }).flatMap((entry) => {
     const relative = prefix ? `${prefix}/${entry.name}` : entry.name;
     return entry.isDirectory() ? listFiles(path.join(folder, entry.name), relative) : [relative];
-  });
+  }).sort();
 }
 
-// Each built file replaces its older copy by a rename; static/ is replaced
-// whole, so that no file of an older build stays behind in it.
-function moveIntoProject(files) {
-  rmSync(path.join(PROJECT, 'static'), { recursive: true, force: true });
-  renameSync(path.join(OUT, 'static'), path.join(PROJECT, 'static'));
-  for (const file of files.filter((name) => !name.startsWith('static/'))) {
-    mkdirSync(path.dirname(path.join(PROJECT, file)), { recursive: true });
-    renameSync(path.join(OUT, file), path.join(PROJECT, file));
+function sameContent(a, b) {
+  return existsSync(b) && readFileSync(a).equals(readFileSync(b));
+}
+
+// Each built file replaces its older copy by a rename, one whose content is
+// unchanged stays as it is; files of an older build left in static/ go.
+function moveIntoProject(out, files) {
+  for (const file of files) {
+    const target = path.join(PROJECT, file);
+    if (sameContent(path.join(out, file), target)) continue;
+    mkdirSync(path.dirname(target), { recursive: true });
+    renameSync(path.join(out, file), target);
+  }
+  const built = new Set(files);
+  const older = existsSync(path.join(PROJECT, 'static')) ? listFiles(path.join(PROJECT, 'static')) : [];
+  for (const file of older) {
+    if (!built.has(`static/${file}`)) rmSync(path.join(PROJECT, 'static', file), { force: true });
   }
 }
 
-async function writeServiceWorker(workbox, files) {
+async function writeServiceWorker(workbox, source, files) {
   const temporary = `${SW_FILE}.tmp${process.pid}`;
   const { count, size, warnings } = await workbox.injectManifest({
-    swSrc: path.join(SW_OUT, SW_FILE),
+    swSrc: source,
     swDest: path.join(PROJECT, temporary),
     globDirectory: PROJECT,
     globPatterns: files,
     maximumFileSizeToCacheInBytes: 32 * 1024 * 1024,
   });
   for (const warning of warnings) say(`warning: ${warning}`);
-  renameSync(path.join(PROJECT, temporary), path.join(PROJECT, SW_FILE));
+  if (sameContent(path.join(PROJECT, temporary), path.join(PROJECT, SW_FILE))) rmSync(path.join(PROJECT, temporary));
+  else renameSync(path.join(PROJECT, temporary), path.join(PROJECT, SW_FILE));
   return { count, size };
+}
+
+// The bundler's output goes to a folder of this run's own below build/, so
+// that builds running at once never write into each other's files.
+function scratchFolder() {
+  const parent = path.join(PROJECT, 'build');
+  mkdirSync(parent, { recursive: true });
+  const folder = mkdtempSync(path.join(parent, 'web-'));
+  return {
+    page: path.join(folder, 'page'),
+    worker: path.join(folder, 'sw'),
+    remove() {
+      rmSync(folder, { recursive: true, force: true });
+      try {
+        rmdirSync(parent);
+      } catch {
+        // Another build still works in it, or the project keeps files there.
+      }
+    },
+  };
 }
 
 async function build(settings) {
@@ -213,15 +258,19 @@ async function build(settings) {
   if (missing.length) fail(`missing run-time files of the app: ${missing.join(', ')}`);
   const vite = await import('vite');
   const workbox = (await import('workbox-build')).default;
-  await vite.build(pageConfig(settings));
-  await vite.build(serviceWorkerConfig());
-  writeAssetManifest();
-  const built = listFiles(OUT).filter((name) => !name.startsWith('sw/'));
-  moveIntoProject(built);
-  const precached = [...built, ...settings.runtimeFiles].filter((name) => name !== SW_FILE);
-  const { count, size } = await writeServiceWorker(workbox, precached);
-  rmSync(OUT, { recursive: true, force: true });
-  say(`web app built: ${built.length} files, ${count} precached for offline use (${Math.round(size / 1024)} KiB)`);
+  const scratch = scratchFolder();
+  try {
+    await vite.build(pageConfig(settings, scratch.page));
+    await vite.build(serviceWorkerConfig(scratch.worker));
+    writeAssetManifest(scratch.page);
+    const built = listFiles(scratch.page);
+    moveIntoProject(scratch.page, built);
+    const precached = [...built, ...settings.runtimeFiles].filter((name) => name !== SW_FILE);
+    const { count, size } = await writeServiceWorker(workbox, path.join(scratch.worker, SW_FILE), precached);
+    say(`web app built: ${built.length} files, ${count} precached for offline use (${Math.round(size / 1024)} KiB)`);
+  } finally {
+    scratch.remove();
+  }
 }
 
 async function serve(settings, port, unlink) {
