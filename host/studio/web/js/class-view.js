@@ -90,17 +90,25 @@ function recordControls(recordedAs, add) {
   }, h('label', {}, 'New text file ', name), text, h('button', { type: 'submit' }, 'Add text file'));
 }
 
-// Shows the examples of one folder with what adds to it.
-async function showExamples(container, project, target, refresh) {
-  const listing = await get('/api/project/examples', { folder: target.folder });
+// Shows the examples of one folder with what adds to it. An import reloads
+// the examples only, so that an open camera stays open between snapshots.
+async function showExamples(container, project, target) {
+  const grid = h('div', { class: 'examples', id: 'examples' });
+  const count = h('span', { class: 'muted', id: 'example-count' });
+  const reload = async () => {
+    const listing = await get('/api/project/examples', { folder: target.folder });
+    grid.replaceChildren(...listing.files.map(example));
+    count.textContent = `${listing.files.length} files`;
+    const badge = document.querySelector(`button.class[data-path="${CSS.escape(target.item)}"] .count`);
+    if (badge) badge.textContent = String(listing.files.length);
+  };
   const add = async (files) => {
     reportImport(await importFiles(target.item, files));
-    await refresh();
+    await reload();
   };
   const picker = h('input', { type: 'file', multiple: true, id: 'add-files', hidden: true,
     accept: project.patterns.filter((p) => p !== '*.*' && p !== '*').map((p) => p.replace('*', '')).join(','),
     onchange: () => attempt(() => add([...picker.files])) });
-  const grid = h('div', { class: 'examples', id: 'examples' }, listing.files.map(example));
   // Dropping files onto the class imports them.
   grid.addEventListener('dragover', (event) => { event.preventDefault(); grid.classList.add('dropping'); });
   grid.addEventListener('dragleave', () => grid.classList.remove('dropping'));
@@ -109,9 +117,10 @@ async function showExamples(container, project, target, refresh) {
     grid.classList.remove('dropping');
     attempt(() => add([...event.dataTransfer.files]));
   });
+  await reload();
   container.replaceChildren(
     h('div', { class: 'example-tools' },
-      h('h3', {}, `${target.title} `, h('span', { class: 'muted', id: 'example-count' }, `${listing.files.length} files`)),
+      h('h3', {}, `${target.title} `, count),
       h('button', { type: 'button', onclick: () => picker.click() }, 'Add files…'), picker,
       recordControls(project.recordedAs, add)),
     grid);
@@ -139,5 +148,5 @@ export async function renderClasses(container, project, state) {
     folders.dataFolder ? h('p', {}, 'Data folder ', h('code', {}, folders.dataFolder.folder),
       ` (${folders.dataFolder.count} files)`) : null), examples);
   const target = targets.find((t) => t.item === state.selected) || (folders.dataFolder ? targets.at(-1) : null);
-  if (target) await showExamples(examples, project, target, state.refresh);
+  if (target) await showExamples(examples, project, target);
 }

@@ -1,0 +1,183 @@
+// velm studio in Debian's Chromium, offline, with a fake camera and a fake
+// microphone: a face project from the start page to a classified picture in
+// the published app, and a recording in a speech commands project.
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { test } = require('node:test');
+const { fakeCameraArgs, launchBrowser, waitUntilReady } = require('../../../templates/tests/support/browser');
+const { writeFakeCameraVideo } = require('../../../templates/tests/support/fake-camera');
+const { ROOT, startStudio } = require('./studio-process');
+
+const VELM = process.env.VELM_EXECUTABLE;
+const PICTURES = path.join(ROOT, 'templates/visagor/images/train/officer');
+const BUILD_TIMEOUT = 15 * 60 * 1000;
+const STEP_TIMEOUT = 60 * 1000;
+// Where to write the README's screenshots, when asked.
+const SHOTS = process.env.STUDIO_SCREENSHOTS;
+
+async function newProject(page, address, kind, folder) {
+  await page.goto(address);
+  await page.waitForSelector('#new-project');
+  await page.selectOption('#new-kind', kind);
+  await page.fill('#new-folder', folder);
+  await page.click('#new-project button[type=submit]');
+  await page.waitForSelector('#ribbon .command');
+}
+
+// The module's own question, answered in the page's dialog.
+async function addClass(page, holder, name) {
+  await page.click(`button[data-holder$="${holder}"]`);
+  await page.waitForSelector('#ask[open]');
+  assert.equal(await page.textContent('#ask-caption'), 'Create Images Class');
+  assert.equal(await page.textContent('#ask-text'), 'Enter Class name');
+  await page.fill('#ask-input', name);
+  await page.click('#ask-yes');
+  await page.waitForSelector(`button.class.selected[data-path$="${holder}/${name}"]`);
+}
+
+// Drops files onto the examples of the chosen class as a file manager would.
+async function dropFiles(page, files) {
+  const payload = files.map((file) => ({ name: path.basename(file), data: fs.readFileSync(file).toString('base64') }));
+  const transfer = await page.evaluateHandle((items) => {
+    const data = new DataTransfer();
+    for (const item of items) {
+      const bytes = Uint8Array.from(atob(item.data), (c) => c.charCodeAt(0));
+      data.items.add(new File([bytes], item.name, { type: 'image/jpeg' }));
+    }
+    return data;
+  }, payload);
+  await page.dispatchEvent('#examples', 'drop', { dataTransfer: transfer });
+}
+
+async function exampleCount(page, count) {
+  await page.waitForFunction((n) => document.querySelectorAll('#examples figure').length === n, count,
+    { timeout: STEP_TIMEOUT });
+}
+
+async function setOption(page, key, value) {
+  await page.fill(`#ribbon input[data-key="${key}"]`, value);
+  await page.press(`#ribbon input[data-key="${key}"]`, 'Enter');
+  await page.waitForFunction(([k, v]) => document.querySelector(`#ribbon input[data-key="${k}"]`).value === v,
+    [key, value]);
+}
+
+test('a face project from the start page to a classified picture', { timeout: BUILD_TIMEOUT + 5 * STEP_TIMEOUT },
+  async () => {
+    assert.ok(VELM, 'VELM_EXECUTABLE names the velm program');
+    const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'velm-studio-'));
+    const studio = startStudio(scratch);
+    const video = await writeFakeCameraVideo(path.join(PICTURES, 'officer_05.jpg'), path.join(scratch, 'camera.y4m'));
+    const browser = await launchBrowser(fakeCameraArgs(video));
+    try {
+      const page = browser.context.pages()[0] || await browser.context.newPage();
+      await page.setViewportSize({ width: 1280, height: 900 });
+      const project = path.join(scratch, 'faces');
+      await newProject(page, await studio.address, 'visagor', project);
+      assert.ok(fs.existsSync(path.join(project, 'pwa.pwa')));
+
+      // The new class, in the training and the test pictures alike.
+      const pictures = fs.readdirSync(PICTURES).sort().map((name) => path.join(PICTURES, name));
+      await addClass(page, 'test', 'pilot');
+      await dropFiles(page, [pictures[10]]);
+      await exampleCount(page, 1);
+      await addClass(page, 'train', 'pilot');
+      await dropFiles(page, pictures.slice(0, 3));
+      await exampleCount(page, 3);
+      await page.waitForSelector('#examples figure img');
+      await page.click('#camera');
+      await page.waitForSelector('#snapshot:not([disabled])');
+      await page.click('#snapshot');
+      await exampleCount(page, 4);
+      await page.click('#snapshot');
+      await exampleCount(page, 5);
+      await page.click('#camera');
+      const added = fs.readdirSync(path.join(project, 'images/train/pilot'));
+      assert.equal(added.filter((name) => /^camera-.*\.jpg$/.test(name)).length, 2, added.join(', '));
+      if (SHOTS) {
+        await page.click('button.class[data-path$="train/officer"]');
+        await exampleCount(page, 30);
+        await page.waitForFunction(() => [...document.querySelectorAll('#examples img')].slice(0, 14)
+          .every((img) => img.complete && img.naturalWidth > 0));
+        await page.screenshot({ path: path.join(SHOTS, 'studio-classes.png') });
+      }
+
+      await setOption(page, 'keras_epochs', SHOTS ? '20' : '2');
+      await setOption(page, 'qnet_epochs', '30');
+      const config = fs.readFileSync(path.join(project, 'config.py'), 'utf8');
+      assert.match(config, /qnet_epochs = 30/);
+      if (SHOTS) {
+        // The engine's epoch tables are kept when its report is asked for.
+        fs.writeFileSync(path.join(project, 'config.py'), config.replace('with_qnet_report = False',
+          'with_qnet_report = True'));
+      }
+
+      await page.click('#ribbon button.command[data-caption="&Build"]');
+      await page.waitForFunction(() => /^Step \d of \d/.test(document.getElementById('build-step').textContent),
+        null, { timeout: STEP_TIMEOUT });
+      await page.waitForFunction(() => /exit status/.test(document.getElementById('build-status').textContent),
+        null, { timeout: BUILD_TIMEOUT });
+      const log = await page.textContent('#build-log');
+      assert.equal(await page.textContent('#build-status'), 'exit status 0', log);
+      assert.match(log, /Building of the neural network application completed/);
+      await page.waitForSelector('#accuracy strong');
+      assert.match(await page.textContent('#accuracy strong'), /^[01](\.\d+)?$/);
+      await page.waitForSelector('#results svg.chart');
+      if (SHOTS) {
+        await page.locator('#build-panel').screenshot({ path: path.join(SHOTS, 'studio-build.png') });
+      }
+
+      const site = path.join(scratch, 'site');
+      await page.fill('#publish-to', site);
+      await page.click('#ribbon button.command[data-caption="&Publish All"]');
+      await page.waitForSelector('#preview-link', { timeout: STEP_TIMEOUT });
+      assert.ok(fs.existsSync(path.join(site, 'index.html')));
+
+      const preview = await browser.context.newPage();
+      await preview.goto(new URL('/preview/', await studio.address).href);
+      await waitUntilReady(preview);
+      await preview.setInputFiles('#upload-file', pictures[20]);
+      await preview.click('#start');
+      await preview.waitForSelector('#results li', { timeout: STEP_TIMEOUT });
+      const results = await preview.$$eval('#results li', (items) => items.map((item) => item.textContent));
+      assert.ok(results.some((line) => /^(astronaut|officer|pilot): \d+ %$/.test(line)), results.join(', '));
+      assert.deepEqual(browser.blocked, [], 'the studio and the app fetch nothing from outside the machine');
+    } finally {
+      await browser.close();
+      await studio.close();
+      fs.rmSync(scratch, { recursive: true, force: true });
+    }
+  });
+
+test('a speech commands project records a second from the microphone',
+  { timeout: 5 * STEP_TIMEOUT, skip: !fs.existsSync(path.join(ROOT, 'templates/vocatrix/pwa.pwa')) }, async () => {
+    const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'velm-studio-'));
+    const studio = startStudio(scratch);
+    const browser = await launchBrowser(['--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream']);
+    try {
+      const page = browser.context.pages()[0] || await browser.context.newPage();
+      const project = path.join(scratch, 'speech');
+      await newProject(page, await studio.address, 'vocatrix', project);
+      await page.click('button.class[data-path$="train/yes"]');
+      await page.waitForSelector('#record-sound');
+      const before = await page.$$eval('#examples figure.sound', (items) => items.length);
+      await page.click('#record-sound');
+      await exampleCount(page, before + 1);
+      const recorded = fs.readdirSync(path.join(project, 'data/train/yes')).filter((name) => name.startsWith('microphone-'));
+      assert.equal(recorded.length, 1);
+      const wav = fs.readFileSync(path.join(project, 'data/train/yes', recorded[0]));
+      assert.equal(wav.toString('ascii', 0, 4), 'RIFF');
+      assert.equal(wav.readUInt16LE(22), 1, 'mono');
+      assert.equal(wav.readUInt32LE(24), 16000, '16 kHz');
+      assert.equal(wav.readUInt32LE(40), 32000, 'one second of 16-bit samples');
+      assert.ok(await page.$(`#examples figure.sound[title="${recorded[0]}"] audio`));
+      assert.deepEqual(browser.blocked, []);
+    } finally {
+      await browser.close();
+      await studio.close();
+      fs.rmSync(scratch, { recursive: true, force: true });
+    }
+  });
