@@ -107,13 +107,7 @@ test('a face project from the start page to a classified picture', { timeout: BU
 
       await setOption(page, 'keras_epochs', SHOTS ? '20' : '2');
       await setOption(page, 'qnet_epochs', '30');
-      const config = fs.readFileSync(path.join(project, 'config.py'), 'utf8');
-      assert.match(config, /qnet_epochs = 30/);
-      if (SHOTS) {
-        // The engine's epoch tables are kept when its report is asked for.
-        fs.writeFileSync(path.join(project, 'config.py'), config.replace('with_qnet_report = False',
-          'with_qnet_report = True'));
-      }
+      assert.match(fs.readFileSync(path.join(project, 'config.py'), 'utf8'), /qnet_epochs = 30/);
 
       await page.click('#ribbon button.command[data-caption="&Build"]');
       await page.waitForFunction(() => /^Step \d of \d/.test(document.getElementById('build-step').textContent),

@@ -10,11 +10,24 @@ import { openCamera, recordSecond, snapshot } from './recorders.js';
 const BURST_COUNT = 5;
 const BURST_PAUSE_MS = 300;
 
-function example(file) {
+// Thumbnails are asked for when they come near the visible part of the
+// examples: the browser's own lazy loading reaches thousands of pixels ahead.
+function lazyThumbnails(grid) {
+  return new IntersectionObserver((entries, observer) => {
+    for (const entry of entries) {
+      if (!entry.isIntersecting) continue;
+      entry.target.src = entry.target.dataset.src;
+      observer.unobserve(entry.target);
+    }
+  }, { root: grid, rootMargin: '240px 0px' });
+}
+
+function example(file, thumbnails) {
   if (file.type === 'picture') {
-    return h('figure', { class: 'example picture', title: file.name },
-      h('img', { src: thumbnailUrl(file), loading: 'lazy', width: 120, height: 120, alt: file.name, decoding: 'async' }),
-      h('figcaption', {}, file.name));
+    const picture = h('img', { dataset: { src: thumbnailUrl(file) }, width: 120, height: 120, alt: file.name,
+      decoding: 'async' });
+    thumbnails.observe(picture);
+    return h('figure', { class: 'example picture', title: file.name }, picture, h('figcaption', {}, file.name));
   }
   if (file.type === 'sound') {
     return h('figure', { class: 'example sound', title: file.name },
@@ -94,10 +107,12 @@ function recordControls(recordedAs, add) {
 // the examples only, so that an open camera stays open between snapshots.
 async function showExamples(container, project, target) {
   const grid = h('div', { class: 'examples', id: 'examples' });
+  const thumbnails = lazyThumbnails(grid);
   const count = h('span', { class: 'muted', id: 'example-count' });
   const reload = async () => {
     const listing = await get('/api/project/examples', { folder: target.folder });
-    grid.replaceChildren(...listing.files.map(example));
+    thumbnails.disconnect();
+    grid.replaceChildren(...listing.files.map((file) => example(file, thumbnails)));
     count.textContent = `${listing.files.length} files`;
     const badge = document.querySelector(`button.class[data-path="${CSS.escape(target.item)}"] .count`);
     if (badge) badge.textContent = String(listing.files.length);
