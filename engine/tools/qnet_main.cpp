@@ -1,7 +1,9 @@
 // qnet: trains, exports and evaluates engine models from the command line.
 #include <cstdio>
-#include <cstdlib>
+#include <functional>
 #include <iostream>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,104 +14,65 @@
 #include "model_file.hpp"
 #include "number_format.hpp"
 #include "table_file.hpp"
+#include "velmcommon/command_line.h"
 
 namespace {
 
-const char kUsage[] =
-    "usage:\n"
-    "  qnet train TABLE.csv --epochs E [--outputs K] -o MODEL.nnw [--export MODEL.js] [--quiet]\n"
-    "      trains a model on a training table (header in1..inN,out1..outK)\n"
-    "  qnet export [--commonjs] MODEL.nnw OUT.js|OUT.cpp|OUT.pas\n"
-    "      writes the browser export (or its C++ or Pascal form) of a model;\n"
-    "      --commonjs writes the .js export as a CommonJS module\n"
-    "  qnet predict MODEL.nnw INPUTS.csv\n"
-    "      prints the model's outputs for every row of a table (header in1..inN, out columns ignored)\n"
-    "  qnet --help\n";
-
-struct UsageError : qnet::Error {
-  using qnet::Error::Error;
+struct TrainArguments {
+  std::string table;
+  int epochs = 0;
+  std::optional<int> outputs;
+  std::string model;
+  std::string exported;
+  bool quiet = false;
 };
 
-long long WholeArgument(const std::string& option, const std::string& text) {
-  double value = 0.0;
-  if (!qnet::ParseNumber(text, value) || value != static_cast<double>(static_cast<long long>(value)) || value < 0)
-    throw UsageError(option + " takes a whole number, not '" + text + "'");
-  return static_cast<long long>(value);
-}
-
-int Train(const std::vector<std::string>& args) {
-  std::string table, model, exported;
-  long long epochs = -1, outputs = -1;
-  bool quiet = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
-      return args[++i];
-    };
-    if (arg == "--epochs")
-      epochs = WholeArgument(arg, value());
-    else if (arg == "--outputs")
-      outputs = WholeArgument(arg, value());
-    else if (arg == "-o" || arg == "--output")
-      model = value();
-    else if (arg == "--export")
-      exported = value();
-    else if (arg == "--quiet")
-      quiet = true;
-    else if (!arg.empty() && arg[0] == '-')
-      throw UsageError("unknown option " + arg);
-    else if (table.empty())
-      table = arg;
-    else
-      throw UsageError("unexpected argument " + arg);
-  }
-  if (table.empty() || model.empty() || epochs < 0)
-    throw UsageError("train needs TABLE.csv, --epochs and -o MODEL.nnw");
-
-  qnet::PatternSet patterns = qnet::ReadTrainingTable(table);
-  if (outputs >= 0 && static_cast<std::size_t>(outputs) != patterns.OutputCount)
-    throw qnet::Error(table + ": the header names " + std::to_string(patterns.OutputCount) +
-                      " outputs, --outputs says " + std::to_string(outputs));
+int Train(const TrainArguments& arguments) {
+  qnet::PatternSet patterns = qnet::ReadTrainingTable(arguments.table);
+  if (arguments.outputs && static_cast<std::size_t>(*arguments.outputs) != patterns.OutputCount)
+    throw qnet::Error(arguments.table + ": the header names " + std::to_string(patterns.OutputCount) +
+                      " outputs, --outputs says " + std::to_string(*arguments.outputs));
   qnet::Engine engine;
   const int handle = engine.New({{"layers", 2LL},
                                  {"inputs", static_cast<long long>(patterns.InputCount)},
                                  {"outputs", static_cast<long long>(patterns.OutputCount)},
-                                 {"epoch", epochs},
+                                 {"epoch", static_cast<long long>(arguments.epochs)},
                                  {"intervals", 0LL},
                                  {"autointervals", true}});
   qnet::TKNet& net = engine.Model(handle);
   net.ReplacePatterns(std::move(patterns));
-  if (!quiet)
+  if (!arguments.quiet)
     net.OnEpochPassed = [](qnet::TKNet& n) {
       std::fprintf(stderr, "epoch %d/%d error %.6f\n", n.EpochCurrent, n.EpochCount, n.TrainError);
     };
   std::cout << engine.Train(handle, std::nullopt) << "\n";
-  engine.Save(handle, model);
-  if (!exported.empty()) engine.Source(handle, exported);
+  engine.Save(handle, arguments.model);
+  if (!arguments.exported.empty()) engine.Source(handle, arguments.exported);
   return 0;
 }
 
-int Export(std::vector<std::string> args) {
-  const bool commonjs = !args.empty() && args[0] == "--commonjs";
-  if (commonjs) args.erase(args.begin());
-  if (args.size() != 2) throw UsageError("export needs MODEL.nnw and an output path");
-  if (commonjs && qnet::ExportKindOf(args[1]) != qnet::ExportKind::JavaScript)
-    throw UsageError("--commonjs needs a .js output");
+bool IsJavaScript(const std::string& path) {
+  try {
+    return qnet::ExportKindOf(path) == qnet::ExportKind::JavaScript;
+  } catch (const qnet::Error&) {
+    return false;  // an unknown kind is reported when the export is written
+  }
+}
+
+int Export(const std::string& model, const std::string& output, bool commonjs) {
   qnet::TKNet net;
-  qnet::ReadModelFile(args[0], net);
-  const std::string text = qnet::FormatExport(net, qnet::ExportKindOf(args[1]), qnet::ExportTimeStamp());
-  qnet::WriteFileAtomically(args[1], commonjs ? qnet::CommonJsForm(text) : text);
+  qnet::ReadModelFile(model, net);
+  const std::string text = qnet::FormatExport(net, qnet::ExportKindOf(output), qnet::ExportTimeStamp());
+  qnet::WriteFileAtomically(output, commonjs ? qnet::CommonJsForm(text) : text);
   return 0;
 }
 
-int Predict(const std::vector<std::string>& args) {
-  if (args.size() != 2) throw UsageError("predict needs MODEL.nnw and INPUTS.csv");
+int Predict(const std::string& model, const std::string& inputs) {
   qnet::TKNet net;
-  qnet::ReadModelFile(args[0], net);
-  const qnet::PatternSet rows = qnet::ReadTrainingTable(args[1], false);
+  qnet::ReadModelFile(model, net);
+  const qnet::PatternSet rows = qnet::ReadTrainingTable(inputs, false);
   if (rows.InputCount != static_cast<std::size_t>(net.InputNeuronCount))
-    throw qnet::Error(args[1] + ": the table has " + std::to_string(rows.InputCount) + " inputs, the model " +
+    throw qnet::Error(inputs + ": the table has " + std::to_string(rows.InputCount) + " inputs, the model " +
                       std::to_string(net.InputNeuronCount));
   std::string text;
   for (int k = 0; k < net.OutputNeuronCount; ++k) text += (k ? ",out" : "out") + std::to_string(k + 1);
@@ -126,20 +89,44 @@ int Predict(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> all(argv + 1, argv + argc);
-  if (all.empty() || all[0] == "--help" || all[0] == "-h") {
-    std::cout << kUsage;
-    return all.empty() ? 2 : 0;
-  }
-  const std::vector<std::string> args(all.begin() + 1, all.end());
+  CLI::App app{"qnet: trains, exports and evaluates engine models", "qnet"};
+  app.require_subcommand(1);
+  std::function<int()> run;
+
+  TrainArguments trained;
+  CLI::App* train = app.add_subcommand("train", "train a model on a training table (header in1..inN,out1..outK)");
+  train->add_option("TABLE", trained.table, "the training table (.csv)")->required();
+  train->add_option("--epochs", trained.epochs, "the number of epochs")
+      ->required()
+      ->check(CLI::Range(0, std::numeric_limits<int>::max()));
+  train->add_option("--outputs", trained.outputs, "the number of outputs the table must have")
+      ->check(CLI::Range(0, 1000000));
+  train->add_option("-o,--output", trained.model, "the model file to write (.nnw)")->required();
+  train->add_option("--export", trained.exported, "also write the browser export (.js, .cpp or .pas)");
+  train->add_flag("--quiet", trained.quiet, "no line per epoch");
+  train->callback([&] { run = [&] { return Train(trained); }; });
+
+  std::string model, output, inputs;
+  bool commonjs = false;
+  CLI::App* exporting = app.add_subcommand(
+      "export", "write the browser export of a model (.js), or its C++ (.cpp) or Pascal (.pas) form");
+  exporting->add_option("MODEL", model, "the model file (.nnw)")->required();
+  exporting->add_option("OUT", output, "the export to write (.js, .cpp or .pas)")->required();
+  exporting->add_flag("--commonjs", commonjs, "write the .js export as a CommonJS module");
+  exporting->callback([&] {
+    if (commonjs && !IsJavaScript(output)) throw CLI::ValidationError("--commonjs", "needs a .js output");
+    run = [&] { return Export(model, output, commonjs); };
+  });
+
+  CLI::App* predict =
+      app.add_subcommand("predict", "print a model's outputs for every row of a table (header in1..inN)");
+  predict->add_option("MODEL", model, "the model file (.nnw)")->required();
+  predict->add_option("INPUTS", inputs, "the table of inputs (.csv); out columns are ignored")->required();
+  predict->callback([&] { run = [&] { return Predict(model, inputs); }; });
+
+  if (const auto status = velmcommon::ParseCommandLine(app, argc, argv)) return *status;
   try {
-    if (all[0] == "train") return Train(args);
-    if (all[0] == "export") return Export(args);
-    if (all[0] == "predict") return Predict(args);
-    throw UsageError("unknown command " + all[0]);
-  } catch (const UsageError& error) {
-    std::cerr << "qnet: " << error.what() << "\n" << kUsage;
-    return 2;
+    return run();
   } catch (const std::exception& error) {
     std::cerr << "qnet: " << error.what() << "\n";
     return 1;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <poll.h>
+#include <pty.h>
+
 #include <regex>
 
 #include "fixture_project.h"
@@ -112,16 +115,46 @@ TEST_F(Velm, ReportsWhatItCannotWorkWith) {
       {Run("tree " + Quote(work.Path() / "broken-module"), ownModules), "cannot load module library: "},
       {Run("tree " + Quote(work.Path() / "ghost-module"), ownModules),
        "no module library ghost.so for 'ghost.dll' (known: broken)"},
-      {Run("frobnicate"), "unknown command 'frobnicate'"},
+      {Run("frobnicate"), "velm: unknown command 'frobnicate' (see velm --help)"},
       {Run("tree " + Quote(work.Path() / "deep")),
        (work.Path() / "deep/pwa.pwa:3: elements nested more than 100 levels deep").string()},
-      {Run("publish " + Quote(work.Path() / "plain") + " --port"), "--port needs a value"},
   };
   for (const auto& [outcome, message] : cases) {
     EXPECT_NE(outcome.status, 0) << message;
     EXPECT_THAT(outcome.output, ::testing::HasSubstr(message));
   }
   EXPECT_FALSE(fs::exists(work.Path() / "x"));
+}
+
+TEST_F(Velm, EachCommandTakesItsOwnOptionsAndChecksTheirValues) {
+  const std::string folder = Quote(work.Path());
+  const std::pair<std::string, std::string> refused[] = {
+      {"publish " + folder + " --port", "velm publish: --port: 1 required"},
+      {"publish " + folder + " --port 70000", "velm publish: --port: Value 70000 not in range 1 to 65535"},
+      {"publish " + folder + " --port 1e300", "velm publish: --port: Value 1e300 not in range"},
+      {"serve " + folder + " --port -1", "velm serve: --port: Value -1 not in range 0 to 65535"},
+      {"serve " + folder + " --to elsewhere", "velm serve: The following arguments were not expected"},
+      {"tree " + folder + " --yes", "velm tree: The following argument was not expected: --yes"},
+      {"class add " + folder, "velm class add: HOLDER/NAME is required (see velm class add --help)"},
+      {"kinds extra", "velm kinds: The following argument was not expected: extra"},
+      {"publish " + folder + " --password hunter2",
+       "velm publish: --password: not taken from the command line, where other users could read it"},
+  };
+  for (const auto& [arguments, message] : refused) {
+    const Outcome outcome = Run(arguments);
+    EXPECT_EQ(outcome.status, 2) << arguments << "\n" << outcome.output;
+    EXPECT_THAT(outcome.output, ::testing::HasSubstr(message)) << arguments;
+    EXPECT_THAT(outcome.output, ::testing::Not(::testing::HasSubstr("hunter2")));
+  }
+
+  const Outcome publishHelp = Run("publish --help");
+  EXPECT_EQ(publishHelp.status, 0);
+  EXPECT_THAT(publishHelp.output, ::testing::HasSubstr("Usage: velm publish [OPTIONS] DIR"));
+  EXPECT_THAT(publishHelp.output, ::testing::HasSubstr("set VELM_PUBLISH_PASSWORD, or type it when velm asks"));
+  const Outcome serveHelp = Run("serve --help");
+  EXPECT_EQ(serveHelp.status, 0);
+  EXPECT_THAT(serveHelp.output, ::testing::HasSubstr("--port"));
+  EXPECT_THAT(serveHelp.output, ::testing::Not(::testing::HasSubstr("--login")));
 }
 
 class VelmFaceProject : public Velm {
@@ -265,6 +298,47 @@ TEST_F(VelmFaceProject, PublishToFtpWithTheAccountFromTheEnvironment) {
   EXPECT_EQ(ReadFile(serverRoot.Path() / "www/demo/index.html"), "<html>fixture</html>");
   EXPECT_EQ(ReadFile(serverRoot.Path() / "www/demo/manifest.json"), "{\"name\":\"fixture\"}");
   EXPECT_TRUE(fs::is_regular_file(serverRoot.Path() / "www/demo/styles.css")) << "the empty style sheet";
+}
+
+TEST_F(VelmFaceProject, PublishAsksForThePasswordAtATerminalWithoutShowingIt) {
+  TempFolder serverRoot;
+  FtpServer server(serverRoot.Path(), "ann", "right-password");
+  ASSERT_GT(server.port(), 0) << "python3-pyftpdlib missing?";
+  const std::string target = "ftp://127.0.0.1:" + std::to_string(server.port()) + "/www/demo";
+  int terminal = -1;
+  const pid_t child = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::unsetenv("VELM_PUBLISH_PASSWORD");
+    ::setenv("VELM_MODULE_PATH", VELM_MODULES_DIR, 1);
+    ::setenv("XDG_DATA_HOME", (work.Path() / "data").c_str(), 1);
+    ::execl(VELM_PROGRAM, "velm", "publish", Project().c_str(), "--to", target.c_str(), "--login", "ann", nullptr);
+    ::_exit(127);
+  }
+  // Everything the terminal shows, until the program has asked or has ended.
+  std::string shown;
+  const auto readUntil = [&](const std::string& wanted) {
+    char buffer[256];
+    while (shown.find(wanted) == std::string::npos) {
+      pollfd ready{terminal, POLLIN, 0};
+      if (::poll(&ready, 1, 20000) <= 0) return;
+      const ssize_t got = ::read(terminal, buffer, sizeof buffer);
+      if (got <= 0) return;
+      shown.append(buffer, static_cast<std::size_t>(got));
+    }
+  };
+  readUntil("password of ann for " + target + "/: ");
+  ASSERT_THAT(shown, ::testing::HasSubstr("password of ann")) << shown;
+  ASSERT_EQ(::write(terminal, "right-password\n", 15), 15);
+  readUntil("Success!");
+  readUntil("\n<end>");  // the rest, up to the end of the program's output
+  ::close(terminal);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << shown;
+  EXPECT_THAT(shown, ::testing::HasSubstr("Publish  Success!"));
+  EXPECT_THAT(shown, ::testing::Not(::testing::HasSubstr("right-password"))) << "the password was shown";
+  EXPECT_EQ(ReadFile(serverRoot.Path() / "www/demo/index.html"), "<html>fixture</html>");
 }
 
 TEST_F(Velm, TextDataImportGoesIntoTheModulesDataFolder) {

@@ -9,17 +9,17 @@
 #include "commands.h"
 #include "entry_runner.h"
 #include "open_project.h"
+#include "password_prompt.h"
 #include "uploader.h"
 
 namespace velmhost {
 
 namespace fs = std::filesystem;
 
-int CommandConfig(const Context& context, const Arguments& arguments) {
-  const std::string usage = "velm config DIR [KEY=VALUE...]";
-  const auto session = OpenProject(context, arguments, ProjectFolderArgument(arguments, 1, usage));
+int CommandConfig(const Context& context, const ConfigArguments& arguments) {
+  const auto session = OpenProject(context, arguments.project);
   const auto options = BuildOptions(session->MainForm().Ribbon());
-  if (arguments.words.size() == 2) {
+  if (arguments.assignments.empty()) {
     for (const auto& option : options) {
       context.out << std::left << std::setw(14) << (option.key.empty() ? "-" : option.key) << std::setw(30)
                   << option.label << std::setw(9) << (option.edit->Enabled() ? "enabled" : "disabled")
@@ -28,19 +28,17 @@ int CommandConfig(const Context& context, const Arguments& arguments) {
     return 0;
   }
   DialogAnswers answers(context);
-  for (std::size_t i = 2; i < arguments.words.size(); ++i) {
-    const std::string& assignment = arguments.words[i];
+  for (const std::string& assignment : arguments.assignments) {
     const auto equals = assignment.find('=');
-    if (equals == std::string::npos || equals == 0) throw CommandError("usage: " + usage);
+    if (equals == std::string::npos || equals == 0) throw CommandError("'" + assignment + "' is no KEY=VALUE");
     SetBuildOption(options, assignment.substr(0, equals), assignment.substr(equals + 1));
     context.out << assignment.substr(0, equals) << " = " << assignment.substr(equals + 1) << '\n';
   }
   return 0;
 }
 
-int CommandBuild(const Context& context, const Arguments& arguments) {
-  if (arguments.words.size() != 2) throw CommandError("usage: velm build DIR");
-  const auto session = OpenProject(context, arguments, ProjectFolderArgument(arguments, 1, "velm build DIR"));
+int CommandBuild(const Context& context, const ProjectArguments& arguments) {
+  const auto session = OpenProject(context, arguments);
   bool started = false;
   int status = 0;
   std::string failure;
@@ -68,21 +66,26 @@ int CommandBuild(const Context& context, const Arguments& arguments) {
   return status;
 }
 
-int CommandPublish(const Context& context, const Arguments& arguments) {
-  if (arguments.words.size() != 2) throw CommandError("usage: velm publish DIR [--to TARGET]");
-  const auto session = OpenProject(context, arguments, ProjectFolderArgument(arguments, 1, "velm publish DIR"));
-  const PublishSettings account = PublishingFromArguments(context, arguments);
+int CommandPublish(const Context& context, const PublishArguments& arguments) {
+  const PublishOverrides commandLine{arguments.host,
+                                     arguments.port ? std::optional(std::to_string(*arguments.port)) : std::nullopt,
+                                     arguments.login, std::nullopt};
+  const auto session = OpenProject(context, arguments.project, commandLine);
+  PublishSettings account = PublishingAccount(context, commandLine);
   PublishTarget target;
   try {
-    target = ResolvePublishTarget(arguments.Option("--to").value_or(""), account, session->Frame().Name(),
-                                  context.environment);
+    target = ResolvePublishTarget(arguments.to.value_or(""), account, session->Frame().Name(), context.environment);
   } catch (const std::invalid_argument& error) {
     throw CommandError(error.what());
   }
+  if (target.kind == PublishTarget::Kind::Ftp && !account.login.empty() && account.password.empty() &&
+      context.interactive) {
+    account.password = AskPassword("password of " + account.login + " for " + DescribeTarget(target) + ": ");
+  }
   // The address the module records on the first success: given, or the
   // default folder's own address.
-  std::string base = arguments.Option("--url-base").value_or(context.environment("VELM_PUBLIC_URL_BASE").value_or(""));
-  if (base.empty() && !arguments.Option("--to") && target.kind == PublishTarget::Kind::Folder) {
+  std::string base = arguments.urlBase.value_or(context.environment("VELM_PUBLIC_URL_BASE").value_or(""));
+  if (base.empty() && !arguments.to && target.kind == PublishTarget::Kind::Folder) {
     base = "file://" + target.folder.parent_path().string() + "/";
   }
   session->Form().SetPublicUrlBase(base);

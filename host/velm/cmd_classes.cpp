@@ -23,13 +23,15 @@ int CountChildrenNamed(const velmkit::TVelmContainer& parent, const std::string&
   return count;
 }
 
-int AddClass(const Context& context, const Arguments& arguments) {
-  const std::string usage = "velm class add DIR HOLDER/NAME (e.g. train/cats)";
-  if (arguments.words.size() != 4) throw CommandError("usage: " + usage);
-  const auto session = OpenProject(context, arguments, ProjectFolderArgument(arguments, 2, usage));
-  const std::string& path = arguments.words[3];
+}  // namespace
+
+int CommandClassAdd(const Context& context, const ClassArguments& arguments) {
+  const auto session = OpenProject(context, arguments.project);
+  const std::string& path = arguments.path;
   const auto slash = path.rfind('/');
-  if (slash == std::string::npos || slash + 1 == path.size()) throw CommandError("usage: " + usage);
+  if (slash == std::string::npos || slash + 1 == path.size()) {
+    throw CommandError("'" + path + "' names no class: give HOLDER/NAME, e.g. train/cats");
+  }
   const std::string name = path.substr(slash + 1);
   velmkit::TVelmContainer& holder = session->FindItem(path.substr(0, slash));
 
@@ -45,46 +47,33 @@ int AddClass(const Context& context, const Arguments& arguments) {
   return 0;
 }
 
-int RemoveClass(const Context& context, const Arguments& arguments) {
-  const std::string usage = "velm class rm DIR HOLDER/NAME [--yes]";
-  if (arguments.words.size() != 4) throw CommandError("usage: " + usage);
-  const auto session = OpenProject(context, arguments, ProjectFolderArgument(arguments, 2, usage));
-  velmkit::TVelmContainer& item = session->FindItem(arguments.words[3]);
+int CommandClassRemove(const Context& context, const ClassArguments& arguments) {
+  const auto session = OpenProject(context, arguments.project);
+  velmkit::TVelmContainer& item = session->FindItem(arguments.path);
   velmkit::TVelmContainer* parent = item.GetParent();
 
   DialogAnswers answers(context);
-  answers.ui().SetAssumeYes(arguments.Flag("--yes"));
+  answers.ui().SetAssumeYes(arguments.yes);
   session->Select(item);
   session->Click("&Remove Class");
   if (parent != nullptr && parent->IndexOf(&item) >= 0) {
-    context.out << "class " << arguments.words[3] << " kept\n";
+    context.out << "class " << arguments.path << " kept\n";
     return 1;
   }
-  context.out << "removed class " << arguments.words[3] << " (its folder is in the trash)\n";
+  context.out << "removed class " << arguments.path << " (its folder is in the trash)\n";
   return 0;
 }
 
-}  // namespace
-
-int CommandClass(const Context& context, const Arguments& arguments) {
-  const std::string action = arguments.words.size() > 1 ? arguments.words[1] : "";
-  if (action == "add") return AddClass(context, arguments);
-  if (action == "rm") return RemoveClass(context, arguments);
-  throw CommandError("usage: velm class add|rm DIR HOLDER/NAME");
-}
-
-int CommandImport(const Context& context, const Arguments& arguments) {
-  const std::string usage = "velm import DIR [HOLDER/CLASS] FILE...";
-  if (arguments.words.size() < 3) throw CommandError("usage: " + usage);
-  const auto session = OpenProject(context, arguments, ProjectFolderArgument(arguments, 1, usage));
+int CommandImport(const Context& context, const ImportArguments& arguments) {
+  const auto session = OpenProject(context, arguments.project);
   // Modules with class folders import into the selected class; the text-data
   // modules (no Create Class) into their fixed data folder.
   const bool classModule = session->RibbonItem("Create &Class") != nullptr;
-  std::size_t firstFile = 2;
+  std::size_t firstFile = 0;
   if (classModule) {
-    if (arguments.words.size() < 4) throw CommandError("usage: velm import DIR HOLDER/CLASS FILE...");
-    session->Select(session->FindItem(arguments.words[2]));
-    firstFile = 3;
+    if (arguments.words.size() < 2) throw CommandError("this project imports into a class: give HOLDER/CLASS FILE...");
+    session->Select(session->FindItem(arguments.words[0]));
+    firstFile = 1;
   }
   std::vector<std::string> files;
   for (std::size_t i = firstFile; i < arguments.words.size(); ++i) {

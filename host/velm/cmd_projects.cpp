@@ -11,8 +11,7 @@ namespace velmhost {
 
 namespace fs = std::filesystem;
 
-int CommandKinds(const Context& context, const Arguments& arguments) {
-  if (arguments.words.size() != 1) throw CommandError("usage: velm kinds");
+int CommandKinds(const Context& context) {
   const ModuleListing listing = ListModules(context.moduleFolders);
   for (const auto& problem : listing.problems) context.err << "velm: " << problem << '\n';
   if (listing.modules.empty()) {
@@ -46,10 +45,9 @@ void Clean(const fs::path& folder, bool created) {
 
 }  // namespace
 
-int CommandNew(const Context& context, const Arguments& arguments) {
-  if (arguments.words.size() != 3) throw CommandError("usage: velm new KIND DIR");
-  const ModuleInfo module = FindModule(context.moduleFolders, arguments.words[1]);
-  const fs::path folder = fs::absolute(arguments.words[2]).lexically_normal();
+int CommandNew(const Context& context, const NewArguments& arguments) {
+  const ModuleInfo module = FindModule(context.moduleFolders, arguments.kind);
+  const fs::path folder = fs::absolute(arguments.folder).lexically_normal();
   const bool created = !fs::exists(folder);
   if (!created && !IsEmptyFolder(folder)) throw CommandError(folder.string() + ": exists and is not an empty folder");
 
@@ -67,11 +65,9 @@ int CommandNew(const Context& context, const Arguments& arguments) {
     throw CommandError(module.file.string() + ": template: " + error.what());
   }
 
-  Arguments withKind = arguments;
-  withKind.options["--kind"] = module.kind;
   std::unique_ptr<ProjectSession> session;
   try {
-    session = OpenProject(context, withKind, folder);
+    session = OpenProject(context, {folder.string(), module.kind});
   } catch (const CommandError&) {
     Clean(folder, created);
     throw;
@@ -90,9 +86,8 @@ int CommandNew(const Context& context, const Arguments& arguments) {
   return 0;
 }
 
-int CommandTree(const Context& context, const Arguments& arguments) {
-  if (arguments.words.size() != 2) throw CommandError("usage: velm tree DIR");
-  const auto session = OpenProject(context, arguments, ProjectFolderArgument(arguments, 1, "velm tree DIR"));
+int CommandTree(const Context& context, const ProjectArguments& arguments) {
+  const auto session = OpenProject(context, arguments);
   PrintTree(*session, context.out);
   return 0;
 }

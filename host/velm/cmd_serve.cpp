@@ -11,10 +11,9 @@ namespace velmhost {
 
 namespace fs = std::filesystem;
 
-int CommandServe(const Context& context, const Arguments& arguments) {
+int CommandServe(const Context& context, const ServeArguments& arguments) {
   fs::path folder;
-  if (const auto published = arguments.Option("--published")) {
-    if (arguments.words.size() != 1) throw CommandError("usage: velm serve DIR | velm serve --published NAME");
+  if (const auto& published = arguments.published) {
     if (published->empty() || *published == "." || *published == ".." || published->find('/') != std::string::npos) {
       throw CommandError("'" + *published + "' is no published project name");
     }
@@ -23,22 +22,12 @@ int CommandServe(const Context& context, const Arguments& arguments) {
     } catch (const std::invalid_argument& error) {
       throw CommandError(error.what());
     }
+  } else if (arguments.folder) {
+    folder = fs::absolute(*arguments.folder).lexically_normal();
   } else {
-    if (arguments.words.size() != 2) throw CommandError("usage: velm serve DIR | velm serve --published NAME");
-    folder = fs::absolute(arguments.words[1]).lexically_normal();
+    throw CommandError("give the folder to show (DIR) or a published project (--published NAME)");
   }
   if (!fs::is_directory(folder)) throw CommandError(folder.string() + ": no such folder");
-
-  int port = 8080;
-  if (const auto given = arguments.Option("--port")) {
-    try {
-      std::size_t used = 0;
-      port = std::stoi(*given, &used);
-      if (used != given->size() || port < 0 || port > 65535) throw std::invalid_argument("port");
-    } catch (const std::exception&) {
-      throw CommandError("--port takes a number from 0 to 65535");
-    }
-  }
 
   // Block the stop signals before the server thread starts, so that only
   // this thread receives them.
@@ -50,7 +39,7 @@ int CommandServe(const Context& context, const Arguments& arguments) {
   PreviewServer server(folder);
   int bound = 0;
   try {
-    bound = server.Start(port);
+    bound = server.Start(arguments.port);
   } catch (const std::runtime_error& error) {
     throw CommandError(error.what());
   }

@@ -4,13 +4,17 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <iostream>
 
 #include "commands.h"
 #include "module_catalog.h"
 #include "module_loader.h"
+#include "velmcommon/command_line.h"
 
 namespace {
+
+using namespace velmhost;
 
 std::filesystem::path DefaultModuleFolder() {
   std::error_code error;
@@ -19,79 +23,131 @@ std::filesystem::path DefaultModuleFolder() {
   return (program.parent_path() / ".." / "modules").lexically_normal();
 }
 
-}  // namespace
+const char kFooter[] =
+    "Module libraries are looked up in VELM_MODULE_PATH (':'-separated folders), else in the\n"
+    "modules folder beside velm's own. Build scripts get VELM_HOME, VELM_PYTHON, VELM_NODE and\n"
+    "NODE_PATH. 'velm COMMAND --help' shows the options of a command.";
 
-namespace velmhost {
+const char kPublishFooter[] =
+    "The account also comes from VELM_PUBLISH_HOST, VELM_PUBLISH_PORT and VELM_PUBLISH_LOGIN\n"
+    "(the command line wins). The password is never taken from the command line, where other\n"
+    "users could read it: set VELM_PUBLISH_PASSWORD, or type it when velm asks at a terminal.\n"
+    "VELM_PUBLIC_URL_BASE stands for --url-base; VELM_PUBLISH_CA names certificates to trust\n"
+    "for ftps://.";
 
-void PrintHelp(std::ostream& out) {
-  out << "usage: velm COMMAND [ARGUMENTS] [OPTIONS]\n"
-         "\n"
-         "  kinds                              list the module libraries: kind, file, component, product\n"
-         "  new KIND DIR                       create a project of KIND in DIR (missing or empty)\n"
-         "  tree DIR                           show the project tree\n"
-         "  class add DIR HOLDER/NAME          create a class folder, e.g. train/cats\n"
-         "  class rm DIR HOLDER/NAME [--yes]   remove a class folder (moved to the trash)\n"
-         "  import DIR HOLDER/CLASS FILE...    copy example files into a class folder\n"
-         "  import DIR FILE...                 text-data projects: copy files into the data folder\n"
-         "  config DIR [KEY=VALUE...]          show the build options, or set the epoch counts\n"
-         "                                     (keras_epochs, qnet_epochs)\n"
-         "  build DIR                          run the project's build entry; exits with its status\n"
-         "  publish DIR [--to TARGET]          upload the public files; TARGET is a folder,\n"
-         "                                     ftp://host[:port]/dir or ftps://host[:port]/dir\n"
-         "  serve DIR | serve --published NAME show a folder at http://127.0.0.1:PORT/\n"
-         "\n"
-         "options:\n"
-         "  --kind KIND        open a project whose pwa.pwa names no module with KIND\n"
-         "  --yes              answer Yes to confirmations\n"
-         "  --host H --port N --login L --password P\n"
-         "                     publishing account (also VELM_PUBLISH_HOST, VELM_PUBLISH_PORT,\n"
-         "                     VELM_PUBLISH_LOGIN, VELM_PUBLISH_PASSWORD)\n"
-         "  --url-base URL     public address base recorded on the first publish\n"
-         "                     (also VELM_PUBLIC_URL_BASE)\n"
-         "  --port N           serve: port, 0 for any free one (default 8080)\n"
-         "\n"
-         "Module libraries are looked up in VELM_MODULE_PATH (':'-separated folders), else in\n"
-         "the modules folder beside velm's own. Build scripts get VELM_HOME, VELM_PYTHON,\n"
-         "VELM_NODE and NODE_PATH.\n";
+// A project command's folder and --kind.
+void AddProject(CLI::App& command, ProjectArguments& project) {
+  command.add_option("DIR", project.folder, "the project folder")->required();
+  command.add_option("--kind", project.kind, "open a project whose pwa.pwa names no module with KIND");
 }
 
-}  // namespace velmhost
+}  // namespace
 
 int main(int argc, char** argv) {
-  using namespace velmhost;
-  const std::vector<std::string> words(argv + 1, argv + argc);
-  if (words.empty() || words[0] == "--help" || words[0] == "-h" || words[0] == "help") {
-    PrintHelp(std::cout);
-    return words.empty() ? 2 : 0;
-  }
-  Context context{ProcessEnvironment,
-                  ModuleFolders(ProcessEnvironment, DefaultModuleFolder()),
-                  ProcessEnvironment("VELM_HOME").value_or(VELM_SOURCE_DIR),
-                  std::cin,
-                  std::cout,
-                  std::cerr,
-                  ::isatty(STDIN_FILENO) == 1};
+  CLI::App app{"velm: creates, builds, publishes and previews neural-network web app projects", "velm"};
+  app.require_subcommand(1);
+  app.footer(kFooter);
+  std::function<int(const Context&)> run;
+
+  app.add_subcommand("kinds", "list the module libraries: kind, file, component, product")->callback([&] {
+    run = [](const Context& context) { return CommandKinds(context); };
+  });
+
+  NewArguments created;
+  CLI::App* create = app.add_subcommand("new", "create a project of KIND in DIR (missing or empty)");
+  create->add_option("KIND", created.kind, "the project kind, e.g. visagor (see velm kinds)")->required();
+  create->add_option("DIR", created.folder, "the new project's folder")->required();
+  create->callback([&] { run = [&](const Context& context) { return CommandNew(context, created); }; });
+
+  ProjectArguments shown;
+  CLI::App* tree = app.add_subcommand("tree", "show the project tree");
+  AddProject(*tree, shown);
+  tree->callback([&] { run = [&](const Context& context) { return CommandTree(context, shown); }; });
+
+  ClassArguments added;
+  ClassArguments removed;
+  CLI::App* classes = app.add_subcommand("class", "create or remove a class folder");
+  classes->require_subcommand(1);
+  CLI::App* add = classes->add_subcommand("add", "create a class folder, e.g. train/cats");
+  AddProject(*add, added.project);
+  add->add_option("HOLDER/NAME", added.path, "the class holder and the new class, e.g. train/cats")->required();
+  add->callback([&] { run = [&](const Context& context) { return CommandClassAdd(context, added); }; });
+  CLI::App* remove = classes->add_subcommand("rm", "remove a class folder (moved to the trash)");
+  AddProject(*remove, removed.project);
+  remove->add_option("HOLDER/NAME", removed.path, "the class, e.g. train/cats")->required();
+  remove->add_flag("--yes", removed.yes, "answer Yes to the confirmation");
+  remove->callback([&] { run = [&](const Context& context) { return CommandClassRemove(context, removed); }; });
+
+  ImportArguments imported;
+  CLI::App* importing = app.add_subcommand(
+      "import",
+      "copy example files into a class folder (HOLDER/CLASS FILE...), or, in text-data projects, into "
+      "the data folder (FILE...)");
+  AddProject(*importing, imported.project);
+  importing->add_option("ARGUMENTS", imported.words, "[HOLDER/CLASS] FILE...")->required();
+  importing->callback([&] { run = [&](const Context& context) { return CommandImport(context, imported); }; });
+
+  ConfigArguments configured;
+  CLI::App* config =
+      app.add_subcommand("config", "show the build options, or set the epoch counts (keras_epochs, qnet_epochs)");
+  AddProject(*config, configured.project);
+  config->add_option("KEY=VALUE", configured.assignments, "an epoch count to set");
+  config->callback([&] { run = [&](const Context& context) { return CommandConfig(context, configured); }; });
+
+  ProjectArguments built;
+  CLI::App* build = app.add_subcommand("build", "run the project's build entry; exits with its status");
+  AddProject(*build, built);
+  build->callback([&] { run = [&](const Context& context) { return CommandBuild(context, built); }; });
+
+  PublishArguments published;
+  CLI::App* publish = app.add_subcommand("publish", "upload the project's public files");
+  AddProject(*publish, published.project);
+  publish->add_option("--to", published.to,
+                      "a folder, ftp://host[:port]/dir or ftps://host[:port]/dir (default: the account's host, "
+                      "else the local folder of published projects)");
+  publish->add_option("--host", published.host, "the publishing host");
+  publish->add_option("--port", published.port, "the publishing port")->check(CLI::Range(1, 65535));
+  publish->add_option("--login", published.login, "the publishing login");
+  publish->add_option("--url-base", published.urlBase, "public address base recorded on the first publish");
+  // Refused with the reason, rather than as an unknown option.
+  std::string passwordGiven;
+  CLI::Option* password = publish->add_option("--password", passwordGiven)->group("");
+  publish->footer(kPublishFooter);
+  publish->callback([&] {
+    if (password->count() > 0) {
+      throw CLI::ValidationError("--password",
+                                 "not taken from the command line, where other users could read it; "
+                                 "set VELM_PUBLISH_PASSWORD or type it when velm asks");
+    }
+    run = [&](const Context& context) { return CommandPublish(context, published); };
+  });
+
+  ServeArguments served;
+  CLI::App* serve = app.add_subcommand("serve",
+                                       "show a project (DIR) or a published copy (--published NAME) at "
+                                       "http://127.0.0.1:PORT/ until Ctrl-C");
+  CLI::Option* folder = serve->add_option("DIR", served.folder, "the folder to show");
+  serve->add_option("--published", served.published, "a project published to the local folder")->excludes(folder);
+  serve->add_option("--port", served.port, "the port, 0 for any free one")
+      ->capture_default_str()
+      ->check(CLI::Range(0, 65535));
+  serve->callback([&] { run = [&](const Context& context) { return CommandServe(context, served); }; });
+
+  if (const auto status = velmcommon::ParseCommandLine(app, argc, argv)) return *status;
+
+  const Context context{ProcessEnvironment,
+                        ModuleFolders(ProcessEnvironment, DefaultModuleFolder()),
+                        ProcessEnvironment("VELM_HOME").value_or(VELM_SOURCE_DIR),
+                        std::cin,
+                        std::cout,
+                        std::cerr,
+                        ::isatty(STDIN_FILENO) == 1};
   // Declared before anything a module makes, so that it runs after all of it is gone.
   struct UnloadOnReturn {
     ~UnloadOnReturn() { UnloadModuleLibraries(); }
   } unload;
-  using Command = int (*)(const Context&, const Arguments&);
-  const std::pair<const char*, Command> commands[] = {
-      {"kinds", CommandKinds}, {"new", CommandNew},         {"tree", CommandTree},
-      {"class", CommandClass}, {"import", CommandImport},   {"config", CommandConfig},
-      {"build", CommandBuild}, {"publish", CommandPublish}, {"serve", CommandServe},
-  };
   try {
-    const Arguments arguments = ParseArguments(words);
-    if (arguments.Flag("--help")) {
-      PrintHelp(std::cout);
-      return 0;
-    }
-    for (const auto& [name, command] : commands) {
-      if (!arguments.words.empty() && arguments.words[0] == name) return command(context, arguments);
-    }
-    std::cerr << "velm: unknown command '" << words[0] << "' (see velm --help)\n";
-    return 2;
+    return run(context);
   } catch (const std::exception& error) {
     std::cout.flush();
     std::cerr << "velm: " << error.what() << '\n';

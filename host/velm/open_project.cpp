@@ -6,9 +6,7 @@ namespace velmhost {
 
 namespace fs = std::filesystem;
 
-PublishSettings PublishingFromArguments(const Context& context, const Arguments& arguments) {
-  PublishOverrides commandLine{arguments.Option("--host"), arguments.Option("--port"), arguments.Option("--login"),
-                               arguments.Option("--password")};
+PublishSettings PublishingAccount(const Context& context, const PublishOverrides& commandLine) {
   try {
     return ApplyPublishOverrides({}, commandLine, context.environment);
   } catch (const std::invalid_argument& error) {
@@ -16,15 +14,10 @@ PublishSettings PublishingFromArguments(const Context& context, const Arguments&
   }
 }
 
-fs::path ProjectFolderArgument(const Arguments& arguments, std::size_t index, const std::string& usage) {
-  if (arguments.words.size() <= index) throw CommandError("usage: " + usage);
-  return fs::absolute(arguments.words[index]).lexically_normal();
-}
-
-std::unique_ptr<ProjectSession> OpenProject(const Context& context, const Arguments& arguments,
-                                            const fs::path& folder) {
-  return std::make_unique<ProjectSession>(folder, context.moduleFolders, arguments.Option("--kind"),
-                                          PublishingFromArguments(context, arguments), "");
+std::unique_ptr<ProjectSession> OpenProject(const Context& context, const ProjectArguments& project,
+                                            const PublishOverrides& commandLine) {
+  return std::make_unique<ProjectSession>(fs::absolute(project.folder).lexically_normal(), context.moduleFolders,
+                                          project.kind, PublishingAccount(context, commandLine), "");
 }
 
 DialogAnswers::DialogAnswers(const Context& context) : ui_(context.in, context.out, context.interactive) {

@@ -11,14 +11,12 @@
 
 namespace velmhost {
 
-PublishSettings PublishingFromArguments(const Context& context, const Arguments& arguments);
+// The publishing account: the command line's values over the environment's.
+PublishSettings PublishingAccount(const Context& context, const PublishOverrides& commandLine);
 
-// The project folder named by word `index` of the command; throws
-// CommandError with `usage` when the word is missing.
-std::filesystem::path ProjectFolderArgument(const Arguments& arguments, std::size_t index, const std::string& usage);
-
-std::unique_ptr<ProjectSession> OpenProject(const Context& context, const Arguments& arguments,
-                                            const std::filesystem::path& folder);
+// Opens the project with the account of the environment, or of `commandLine`.
+std::unique_ptr<ProjectSession> OpenProject(const Context& context, const ProjectArguments& project,
+                                            const PublishOverrides& commandLine = {});
 
 // Installs a console user interface for the lifetime of this object.
 class DialogAnswers {

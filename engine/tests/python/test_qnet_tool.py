@@ -14,11 +14,26 @@ def qnet(*args, cwd=None):
 
 
 def test_help_and_usage_errors():
-    assert qnet("--help").returncode == 0 and "qnet train TABLE.csv" in qnet("--help").stdout
-    for args in (["fly"], ["train", "x.csv"], ["train", "x.csv", "--epochs", "ten", "-o", "m.nnw"], ["export", "m.nnw"]):
+    overview = qnet("--help")
+    assert overview.returncode == 0 and all(command in overview.stdout for command in ("train", "export", "predict"))
+    train_help = qnet("train", "--help")
+    assert train_help.returncode == 0 and "Usage: qnet train [OPTIONS] TABLE" in train_help.stdout
+    refused = [
+        (["fly"], "qnet: unknown command 'fly'"),
+        (["train", "x.csv"], "qnet train: --epochs is required"),
+        (["train", "x.csv", "--epochs", "ten", "-o", "m.nnw"], "qnet train: --epochs: Value ten not in range"),
+        (["train", "x.csv", "--epochs", "1e300", "-o", "m.nnw"], "qnet train: --epochs: Value 1e300 not in range"),
+        (["train", "x.csv", "--epochs", "-1", "-o", "m.nnw"], "qnet train: --epochs: Value -1 not in range"),
+        (["train", "x.csv", "--epochs", "3", "--outputs", "2000000", "-o", "m.nnw"], "qnet train: --outputs: Value 2000000"),
+        (["export", "m.nnw"], "qnet export: OUT is required"),
+        (["export", "--commonjs", "m.nnw", "m.cpp"], "qnet export: --commonjs: needs a .js output"),
+        (["predict", "m.nnw", "t.csv", "--epochs", "3"], "qnet predict: The following arguments were not expected"),
+    ]
+    for args, message in refused:
         result = qnet(*args)
         assert result.returncode == 2, args
-        assert result.stderr.startswith("qnet: ") and "usage:" in result.stderr
+        assert result.stderr.startswith(message), (args, result.stderr)
+        assert "--help)" in result.stderr, args
 
 
 def test_train_export_and_predict(tmp_path):
