@@ -18,7 +18,7 @@ import { CHAT_REMOVED } from '../src/utils/text.js';
 const TEMPLATE = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const require = createRequire(import.meta.url);
 const { fileModelHandler } = require('../../common/generator/images.js');
-const { TRAINING_QUESTIONS } = require('./questions.js');
+const { TRAINING_QUESTIONS } = require('./questions.cjs');
 const PYTHON = process.env.VELM_PYTHON ?? path.resolve(TEMPLATE, '..', '..', '.venv', 'bin', 'python');
 const MODEL = path.join(TEMPLATE, 'model');
 const readJson = (file) => JSON.parse(readFileSync(path.join(MODEL, file), 'utf8'));

@@ -61,8 +61,12 @@ function checkForm({ bytes, text, root, header, items }, { classHolder = true } 
   for (const { element, name } of items) {
     const tags = elements(element).map((e) => e.tagName);
     assert.deepEqual(tags.slice(0, 4), ['Name', 'Source', 'Path', 'FileName'], name);
-    assert.ok(tags.slice(4).every((tag, i, rest) => (tag === 'PublicPath' && i === 0) || (tag === 'list' && i === rest.length - 1)),
-      `${name}: ${tags}`);
+    // Then, each when present and in this order: PublicPath, Thumbnail (the
+    // page item's alone), list.
+    const rest = tags.slice(4);
+    assert.deepEqual(rest, ['PublicPath', 'Thumbnail', 'list'].filter((tag) => rest.includes(tag)), `${name}: ${tags}`);
+    assert.equal(new Set(rest).size, rest.length, `${name}: ${tags}`);
+    if (rest.includes('Thumbnail')) assert.equal(name, 'HTML', `${name}: only the page item has a Thumbnail`);
     assert.equal(value(element, 'Source') + value(element, 'Path'), '', name);
     assert.doesNotMatch(value(element, 'FileName'), /\/|^\\|\.\./, name);
   }

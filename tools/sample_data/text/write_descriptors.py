@@ -3,7 +3,8 @@
 Usage: python write_descriptors.py
 Run after a build of each template: the published items are the built web
 app (asset-manifest.json and public/), its run-time model files and the
-icons; the chat topics are the folders of model/chatbot. ASCII, CR LF line
+icons; the chat topics are the folders of model/chatbot. The page item names
+the static page picture thumbnail.html as its Thumbnail. ASCII, CR LF line
 ends, no line end after the closing root tag, tabs for indentation.
 """
 import json
@@ -22,9 +23,9 @@ TOPIC_ORDER = ["ai", "food", "greetings", "science", "profile", "money", "histor
 
 
 class Item:
-    def __init__(self, tag, name, file_name, public_path=False, children=()):
+    def __init__(self, tag, name, file_name, public_path=False, children=(), thumbnail=None):
         self.tag, self.name, self.file_name = tag, name, file_name
-        self.public_path, self.children = public_path, list(children)
+        self.public_path, self.children, self.thumbnail = public_path, list(children), thumbnail
 
     def lines(self, depth):
         pad = "\t" * depth
@@ -32,6 +33,8 @@ class Item:
                  pad + "\t<Path></Path>", pad + "\t<FileName>%s</FileName>" % self.file_name]
         if self.public_path:
             lines.append(pad + "\t<PublicPath></PublicPath>")
+        if self.thumbnail:
+            lines.append(pad + "\t<Thumbnail>%s</Thumbnail>" % self.thumbnail)
         if self.children:
             lines.append(pad + "\t<list>")
             for child in self.children:
@@ -45,8 +48,8 @@ def windows(path):
     return path.replace("/", "\\")
 
 
-def pub(name, file_name, public_path=True, children=()):
-    return Item("TPubContainer", name, windows(file_name), public_path, children)
+def pub(name, file_name, public_path=True, children=(), thumbnail=None):
+    return Item("TPubContainer", name, windows(file_name), public_path, children, thumbnail)
 
 
 def loc(name, file_name, children=()):
@@ -66,7 +69,7 @@ def built_files(template):
 
 def page(template, companions_after_manifest):
     manifest = pub("Manifest", "manifest.json", children=[pub(icon, "icons/" + icon) for icon in ICONS])
-    return pub("HTML", "index.html", children=[manifest] + companions_after_manifest)
+    return pub("HTML", "index.html", children=[manifest] + companions_after_manifest, thumbnail="thumbnail.html")
 
 
 def source_items(template):

@@ -7,7 +7,7 @@ import { createAnswerer, replyTo } from './answer.js';
 import { checkEngine } from './engine.js';
 import { createTextClassifier } from './text-classifier.js';
 import { CHAT_REMOVED } from './text.js';
-import { serveRequests } from './worker-rpc.js';
+import { serveRequests } from './worker-host.js';
 
 let chatbot = null;
 
@@ -33,9 +33,9 @@ async function loadTopic(modelUrl, info) {
   return [info.name, createAnswerer({ encoder, decoder, engine, info })];
 }
 
-serveRequests(self, {
+serveRequests({
   // modelUrl: the address of the model folder, ending in "/".
-  async load({ modelUrl }) {
+  async initialize({ modelUrl }) {
     await setBackend('cpu');
     const { models } = await readJson(new URL('models.json', modelUrl).href);
     const answerers = Object.fromEntries(await Promise.all(models.map((info) => loadTopic(modelUrl, info))));
@@ -52,9 +52,10 @@ serveRequests(self, {
     // ring, so that the first question is answered as quickly as the later ones.
     for (const topic of models) answerers[topic.name](Object.keys(topic.dictionary).slice(0, 3).join(' '));
     replyTo(Object.keys(dictionary).slice(0, info.sequence_length).join(' '), chatbot);
-    return info.classes;
+    return { classNames: info.classes };
   },
-  answer({ text }) {
-    return replyTo(text, chatbot);
+  // data: the question's UTF-8 bytes.
+  async predict({ data }) {
+    return replyTo(new TextDecoder().decode(data), chatbot);
   },
 });

@@ -6,7 +6,7 @@ import { loadLayersModel } from '@tensorflow/tfjs-layers';
 import { checkEngine } from './engine.js';
 import { createTextClassifier } from './text-classifier.js';
 import { HEADLINE_REMOVED } from './text.js';
-import { serveRequests } from './worker-rpc.js';
+import { serveRequests } from './worker-host.js';
 
 let classify = null;
 
@@ -16,8 +16,8 @@ async function readJson(url) {
   return response.json();
 }
 
-serveRequests(self, {
-  async load({ featureModelUrl, modelInfoUrl, dictionaryUrl, engineUrl }) {
+serveRequests({
+  async initialize({ featureModelUrl, modelInfoUrl, dictionaryUrl, engineUrl }) {
     await setBackend('cpu');
     const [featureModel, info, dictionary, { qnet }] = await Promise.all([
       loadLayersModel(featureModelUrl), readJson(modelInfoUrl), readJson(dictionaryUrl),
@@ -28,9 +28,10 @@ serveRequests(self, {
     });
     // The first headline the user sends is then as quick as the later ones.
     classify(Object.keys(dictionary).slice(0, info.sequence_length).join(' '));
-    return true;
+    return {};
   },
-  predict({ text }) {
-    return classify(text);
+  // data: the headline's UTF-8 bytes.
+  async predict({ data }) {
+    return classify(new TextDecoder().decode(data));
   },
 });

@@ -2,12 +2,13 @@
 // for one headline at a time.
 import { address, readClassNames } from './model-info.js';
 import { classificationResult } from './result-interpretation.js';
-import { createWorkerClient } from './worker-rpc.js';
+import { DetectorWorker } from './worker-client.js';
+import workerUrl from './model-worker.js?worker&url';
 
 export async function loadModel() {
   const classNames = await readClassNames(address('./model/model_info.json'));
-  const worker = createWorkerClient(new Worker(new URL('./model-worker.js', import.meta.url), { type: 'module' }));
-  await worker.call('load', {
+  const worker = new DetectorWorker(workerUrl);
+  await worker.initialize({
     featureModelUrl: address('./model/model.json'),
     modelInfoUrl: address('./model/model_info.json'),
     dictionaryUrl: address('./model/dictionary.json'),
@@ -17,5 +18,7 @@ export async function loadModel() {
 }
 
 export async function predictText(model, text) {
-  return classificationResult(await model.worker.call('predict', { text }), model.classNames);
+  // The worker takes its input as bytes that are handed over, not copied.
+  const outputs = await model.worker.predict({ data: new TextEncoder().encode(text) });
+  return classificationResult(outputs, model.classNames);
 }

@@ -5,7 +5,7 @@ import '@tensorflow/tfjs-backend-cpu';
 import { loadLayersModel } from '@tensorflow/tfjs-layers';
 import { convertAudioTensorToImage } from './data.js';
 import { checkEngine, evaluateEngine } from './engine.js';
-import { serveRequests } from './worker-rpc.js';
+import { serveRequests } from './worker-host.js';
 
 let featureModel = null;
 let engine = null;
@@ -14,19 +14,20 @@ function features(samples) {
   return tf.tidy(() => featureModel.predict(convertAudioTensorToImage(samples)).dataSync());
 }
 
-serveRequests(self, {
+serveRequests({
   // warmUpSamples: a clip run through both models once, so that the first
   // answer the user waits for is as quick as the later ones.
-  async load({ featureModelUrl, engineUrl, classNames, warmUpSamples }) {
+  async initialize({ featureModelUrl, engineUrl, classNames, warmUpSamples }) {
     await tf.setBackend('cpu');
     featureModel = await loadLayersModel(featureModelUrl);
     const { qnet } = await import(/* @vite-ignore */ engineUrl);
     checkEngine(qnet, classNames);
     engine = qnet;
     evaluateEngine(engine, features(warmUpSamples));
-    return true;
+    return {};
   },
-  predict({ samples }) {
-    return evaluateEngine(engine, features(samples));
+  // data: the clip's samples.
+  async predict({ data }) {
+    return evaluateEngine(engine, features(data));
   },
 });

@@ -2,14 +2,15 @@
 import { CLIP_SAMPLES, readWavFile } from './audio.js';
 import { address, readClassNames } from './model-info.js';
 import { classificationResult } from './result-interpretation.js';
-import { createWorkerClient } from './worker-rpc.js';
+import { DetectorWorker } from './worker-client.js';
+import workerUrl from './model-worker.js?worker&url';
 
 export const TOO_LONG = 'Duration of audio sample must be < 1 s!';
 
 export async function loadModel() {
   const [classNames, warmUpSamples] = await Promise.all([readClassNames(address('./model/model_info.json')), readWavFile(address('./test.wav'))]);
-  const worker = createWorkerClient(new Worker(new URL('./model-worker.js', import.meta.url), { type: 'module' }));
-  await worker.call('load', {
+  const worker = new DetectorWorker(workerUrl);
+  await worker.initialize({
     featureModelUrl: address('./model/model.json'),
     engineUrl: address('./model/qnet_model.js'),
     classNames,
@@ -21,6 +22,6 @@ export async function loadModel() {
 export async function predictAudio(model, audioUrl) {
   const samples = await readWavFile(audioUrl);
   if (samples.length > CLIP_SAMPLES) throw new Error(TOO_LONG);
-  const outputs = await model.worker.call('predict', { samples }, [samples.buffer]);
+  const outputs = await model.worker.predict({ data: samples });
   return classificationResult(outputs, model.classNames);
 }

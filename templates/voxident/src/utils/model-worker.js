@@ -3,7 +3,7 @@
 import { splitIntoChunks } from './audio.js';
 import { convertAudioToSpectrum } from './data.js';
 import { QNetPredict } from './qnet_predict.js';
-import { serveRequests } from './worker-rpc.js';
+import { serveRequests } from './worker-host.js';
 
 let engine = null;
 
@@ -14,8 +14,8 @@ function evaluate(spectrum) {
   return QNetPredict(spectrum, engine.NCLASS, engine.NVARS, engine.LAYERS, engine.NEURONS, engine.PSTEP, engine.data);
 }
 
-serveRequests(self, {
-  async load({ engineUrl, classNames }) {
+serveRequests({
+  async initialize({ engineUrl, classNames }) {
     const response = await fetch(engineUrl);
     if (!response.ok) throw new Error(`${engineUrl}: ${response.status} ${response.statusText}`);
     const model = await response.json();
@@ -24,12 +24,13 @@ serveRequests(self, {
     }
     engine = model;
     evaluate(convertAudioToSpectrum(new Float32Array(0)));
-    return true;
+    return {};
   },
-  // The outputs of all one-second chunks, added element by element.
-  predict({ samples }) {
+  // data: the clip's samples. The outputs of all one-second chunks, added
+  // element by element.
+  async predict({ data }) {
     const sums = new Array(engine.NCLASS).fill(0);
-    for (const chunk of splitIntoChunks(samples)) {
+    for (const chunk of splitIntoChunks(data)) {
       evaluate(convertAudioToSpectrum(chunk)).forEach((value, index) => { sums[index] += value; });
     }
     return sums;

@@ -3,12 +3,13 @@ import { CLIP_SAMPLES, readWavFile, SAMPLE_RATE } from './audio.js';
 import { address, readClassNames } from './model-info.js';
 import { classificationResult } from './result-interpretation.js';
 import { encodeWav } from './wav.js';
-import { createWorkerClient } from './worker-rpc.js';
+import { DetectorWorker } from './worker-client.js';
+import workerUrl from './model-worker.js?worker&url';
 
 export async function loadModel() {
   const classNames = await readClassNames(address('./model/model_info.json'));
-  const worker = createWorkerClient(new Worker(new URL('./model-worker.js', import.meta.url), { type: 'module' }));
-  await worker.call('load', { engineUrl: address('./model/qnet_model.json'), classNames });
+  const worker = new DetectorWorker(workerUrl);
+  await worker.initialize({ engineUrl: address('./model/qnet_model.json'), classNames });
   const model = { classNames, worker };
   // One second of silence through the whole path (decoding, the worker, the
   // engine), so that the first recording the user waits for is as quick as
@@ -24,6 +25,6 @@ export async function loadModel() {
 
 export async function predictAudio(model, audioUrl) {
   const samples = await readWavFile(audioUrl);
-  const outputs = await model.worker.call('predict', { samples }, [samples.buffer]);
+  const outputs = await model.worker.predict({ data: samples });
   return classificationResult(outputs, model.classNames);
 }

@@ -10,7 +10,7 @@ const { test } = require('node:test');
 const { startStaticServer } = require('../../tests/support/static-server');
 const { servePublishedTemplate } = require('../../tests/support/published-app');
 const { TIMEOUT, openApp, timedRuns, waitUntilReady } = require('../../tests/support/browser');
-const { TRAINING_QUESTIONS } = require('./questions');
+const { TRAINING_QUESTIONS } = require('./questions.cjs');
 
 const TEMPLATE = path.resolve(__dirname, '..');
 const { VELM_EXECUTABLE } = process.env;
