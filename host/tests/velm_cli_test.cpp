@@ -84,6 +84,7 @@ TEST_F(Velm, NewUnpacksEachModulesTemplateAndShowsItsTree) {
     const fs::path folder = work.Path() / ("project-" + kind);
     const Outcome created = Run("new " + kind + " " + Quote(folder));
     ASSERT_EQ(created.status, 0) << kind << ":\n" << created.output;
+    EXPECT_THAT(created.output, ::testing::Not(::testing::HasSubstr("not complete yet"))) << kind;
     EXPECT_THAT(ReadFile(folder / "pwa.pwa"), ::testing::HasSubstr("<PluginModule>" + kind + ".dll</PluginModule>"))
         << kind;
 
@@ -124,6 +125,16 @@ TEST_F(Velm, ReportsWhatItCannotWorkWith) {
     EXPECT_THAT(outcome.output, ::testing::HasSubstr(message));
   }
   EXPECT_FALSE(fs::exists(work.Path() / "x"));
+}
+
+TEST_F(Velm, NewSaysPlainlyWhenTheKindsTemplateIsAStandIn) {
+  const std::string standIn = "VELM_MODULE_PATH=" + Quote(std::string(VELM_STAND_IN_MODULES_DIR));
+  const Outcome outcome = Run("new visagor " + Quote(work.Path() / "faces"), standIn);
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_THAT(outcome.output, ::testing::HasSubstr("velm: the visagor template is not complete yet; " +
+                                                   (work.Path() / "faces").string() +
+                                                   " holds a small stand-in project (see STAND-IN.txt)"));
+  EXPECT_THAT(ReadFile(work.Path() / "faces/STAND-IN.txt"), ::testing::HasSubstr("not complete yet"));
 }
 
 TEST_F(Velm, EachCommandTakesItsOwnOptionsAndChecksTheirValues) {

@@ -1,6 +1,7 @@
 // velm kinds, velm new, velm tree.
 #include <velmkit/velmkit.h>
 
+#include <algorithm>
 #include <ostream>
 
 #include "commands.h"
@@ -27,6 +28,9 @@ int CommandKinds(const Context& context) {
 }
 
 namespace {
+
+// The note that a stand-in project carries in place of a template.
+const char* const kStandInNote = "STAND-IN.txt";
 
 bool IsEmptyFolder(const fs::path& folder) {
   std::error_code error;
@@ -58,11 +62,17 @@ int CommandNew(const Context& context, const NewArguments& arguments) {
     throw CommandError(error.what());
   }
   if (!resources.hasPwaApp) throw CommandError(module.file.string() + ": carries no project template");
+  std::vector<std::string> written;
   try {
-    UnzipInto(resources.pwaApp, folder);
+    written = UnzipInto(resources.pwaApp, folder);
   } catch (const std::exception& error) {
     Clean(folder, created);
     throw CommandError(module.file.string() + ": template: " + error.what());
+  }
+  // A development build may pack a stand-in for a template being written.
+  if (std::find(written.begin(), written.end(), kStandInNote) != written.end()) {
+    context.err << "velm: the " << module.kind << " template is not complete yet; " << folder.string()
+                << " holds a small stand-in project (see " << kStandInNote << ")\n";
   }
 
   std::unique_ptr<ProjectSession> session;

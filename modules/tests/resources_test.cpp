@@ -57,9 +57,7 @@ TEST_P(ResourcesTest, ComponentNameIconsAndVersionBlock) {
 TEST_P(ResourcesTest, TemplateArchiveIsEmbeddedWhole) {
   const velmkit::ModuleResources resources = velmkit::ReadModuleResources(modulePath(GetParam().deliverable));
   ASSERT_TRUE(resources.hasPwaApp);
-  const std::string archivePath = VELM_PACKED_ARCHIVES
-                                      ? std::string(VELM_ARCHIVE_DIR) + "/" + GetParam().deliverable + "_pwa_app.zip"
-                                      : std::string(VELM_FIXTURES_DIR) + "/template.zip";
+  const std::string archivePath = std::string(VELM_ARCHIVE_DIR) + "/" + GetParam().deliverable + "_pwa_app.zip";
   std::ifstream packed(archivePath, std::ios::binary);
   ASSERT_TRUE(packed) << archivePath;
   const std::vector<std::uint8_t> archive((std::istreambuf_iterator<char>(packed)), std::istreambuf_iterator<char>());
