@@ -1,4 +1,4 @@
-"""Train the engine on the emotion feature table that generate_dataset.js wrote.
+"""Train the engine on the emotion feature table that generate_dataset.js wrote: one output per class.
 
 Run from the project folder: python train_qnet.py
 """
@@ -10,10 +10,11 @@ os.environ["TF_CPP_MIN_LOG_LEVEL"] = "2"
 
 import config  # noqa: E402
 from pyqnet import pyqnet  # noqa: E402
-from utils.dataset_utils import get_classes, read_feature_table  # noqa: E402
-from utils.eval_utils import argmax, clear_epoch_log_tables, generate_qnet_training_history  # noqa: E402
+from utils.dataset_utils import get_classes  # noqa: E402
+from utils.eval_utils import argmax, generate_qnet_training_history  # noqa: E402
 from utils.log_utils import say  # noqa: E402
 from utils.model_files import move_into, save_engine  # noqa: E402
+from utils.qnet_training import compute_engine, read_engine_table, table_outputs, train_engine  # noqa: E402
 
 MODEL_INFO = "model_info.json"
 TRAINING_TABLE = "training_data.csv"
@@ -23,52 +24,24 @@ QNET_LOG = os.path.join("log", "qnet.csv")
 QNET_REPORT = "Q-Net (Emotion classification)"
 
 
-def table_columns(path):
-    with open(path, encoding="utf-8") as table:
-        header = table.readline().strip().split(",")
-    outputs = sum(1 for name in header if name.startswith("out"))
-    return len(header), outputs
-
-
-def train(inputs_count, classes_num):
-    handle = pyqnet.new(layers=2, inputs=inputs_count, epoch=config.qnet_epochs, outputs=classes_num,
-                        intervals=0, autointervals=True)
-    if handle < 0:
-        sys.exit("Q-Net model not created (%s)." % handle)
-    print("Inputs count: %s" % inputs_count)
-    print("Start training Q-Net.")
-    pyqnet.load(handle, TRAINING_TABLE)
-    print(pyqnet.info(handle))
-    say("training the engine: %d features, %d classes, %d epochs" % (inputs_count, classes_num, config.qnet_epochs))
-    if config.with_qnet_report:
-        clear_epoch_log_tables(QNET_LOG)
-        say(pyqnet.train(handle, QNET_LOG))
-    else:
-        say(pyqnet.train(handle))
-    return handle
-
-
 def main():
     classes_num = config.classes_num
-    if not os.path.exists(TRAINING_TABLE):
-        sys.exit("%s: not found; run generate_dataset.js first" % TRAINING_TABLE)
-    columns, table_outputs = table_columns(TRAINING_TABLE)
     # A table made before class folders were added or removed would train
     # its label columns as features (or features as labels).
-    if table_outputs != classes_num:
+    outputs = table_outputs(TRAINING_TABLE, "generate_dataset.js")
+    if outputs != classes_num:
         sys.exit("%s has %d label columns, but %s has %d class folders: run generate_dataset.js again"
-                 % (TRAINING_TABLE, table_outputs, config.train_images_path, classes_num))
-    inputs_count = columns - classes_num
-    handle = train(inputs_count, classes_num)
+                 % (TRAINING_TABLE, outputs, config.train_images_path, classes_num))
+    xs, ys = read_engine_table(TRAINING_TABLE, classes_num)
+    handle = train_engine(xs, ys, classes_num, config.qnet_epochs, QNET_LOG if config.with_qnet_report else None)
 
     os.makedirs(config.model_path, exist_ok=True)
     save_engine(pyqnet, handle, config.model_path)
     if not move_into(config.model_path, MODEL_INFO):
         print("File model_info.json not created.")
 
-    xs, ys = read_feature_table(TRAINING_TABLE, classes_num)
     labels = [argmax(y) for y in ys]
-    predictions = [argmax(pyqnet.compute(handle, x)) for x in xs]
+    predictions = [argmax(compute_engine(handle, x)) for x in xs]
     say("Training accuracy: %s" % (sum(1 for a, b in zip(labels, predictions) if a == b) / len(labels)))
 
     if config.with_qnet_report:

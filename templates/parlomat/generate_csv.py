@@ -1,8 +1,7 @@
 """Engine tables of the chat topics: the decoder's outputs at every answer step, with the word that follows.
 
 Run from the project folder after train_keras_chatbot.py: python generate_csv.py
-Writes <model_path>/<topic>/data.csv for every topic: embedding_dim inputs
-(rounded to four decimals, as the app rounds them),
+Writes <model_path>/<topic>/data.csv for every topic: embedding_dim inputs,
 then one output per vocabulary word, 100 at the next word (at index 0 on the
 padding steps), the patterns in random order.
 """
@@ -14,13 +13,11 @@ sys.dont_write_bytecode = True
 os.environ["TF_CPP_MIN_LOG_LEVEL"] = "2"
 os.environ["TF_USE_LEGACY_KERAS"] = "1"
 
-import numpy as np  # noqa: E402
 import tf_keras  # noqa: E402
 
 from chatbot_data import read_topics  # noqa: E402
 from utils.dataset_utils import write_feature_table  # noqa: E402
 from utils.log_utils import say  # noqa: E402
-from utils.text_utils import engine_inputs  # noqa: E402
 
 TABLE = "data.csv"
 
@@ -33,7 +30,7 @@ def topic_patterns(topic):
         for step, outputs in enumerate(steps):
             targets = [0.0] * topic.vocabulary_size
             targets[int(topic.decoder_target[answer, step])] = 100.0
-            xs.append(engine_inputs(np.asarray(outputs)))
+            xs.append([float(value) for value in outputs])
             ys.append(targets)
     order = list(range(len(xs)))
     random.shuffle(order)

@@ -20,8 +20,9 @@ from chatbot_data import read_models_list  # noqa: E402
 from pyqnet import pyqnet  # noqa: E402
 from utils.eval_utils import argmax  # noqa: E402
 from utils.model_files import QNET_MODEL, read_json  # noqa: E402
+from utils.qnet_training import on_engine_grid  # noqa: E402
 from utils.text_classifier import classify_text  # noqa: E402
-from utils.text_utils import CHAT_REMOVED, app_tokens, engine_inputs, pad, percentages  # noqa: E402
+from utils.text_utils import CHAT_REMOVED, app_tokens, pad, percentages  # noqa: E402
 
 DEFAULT_QUESTION = "How far is the sun"
 # The app's replies when the classifier names no topic, or a topic without answer models.
@@ -80,7 +81,7 @@ class Chatbot:
             output, state_h, state_c = decoder.predict([np.asarray([[token]], dtype="float32")] + list(states),
                                                        verbose=0)
             states = [state_h, state_c]
-            token = argmax(engine(engine_inputs(output.reshape(-1))))
+            token = argmax(engine(on_engine_grid(output.reshape(-1))))
             word = words.get(token)
             if token == 0 or word == "end":
                 break

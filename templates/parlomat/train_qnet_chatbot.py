@@ -13,20 +13,19 @@ import config  # noqa: E402
 from chatbot_data import read_models_list  # noqa: E402
 from generate_csv import TABLE  # noqa: E402
 from pyqnet import pyqnet  # noqa: E402
-from utils.log_utils import say  # noqa: E402
+from utils.dataset_utils import read_feature_table  # noqa: E402
 from utils.model_files import save_engine  # noqa: E402
+from utils.qnet_training import train_engine  # noqa: E402
 
 
 def main():
     for entry in read_models_list():
         folder = os.path.join(config.model_path, entry["name"])
-        handle = pyqnet.new(layers=2, inputs=config.embedding_dim, outputs=entry["max_features"],
-                            epoch=config.qnet_epochs, intervals=0, autointervals=True)
-        if handle < 0:
-            sys.exit("Q-Net model not created (%s)." % handle)
-        pyqnet.load(handle, os.path.join(folder, TABLE))
-        print(pyqnet.info(handle))
-        say("topic %s: %s" % (entry["name"], pyqnet.train(handle)))
+        try:
+            xs, ys = read_feature_table(os.path.join(folder, TABLE), entry["max_features"])
+        except (OSError, ValueError) as error:
+            sys.exit(str(error))
+        handle = train_engine(xs, ys, entry["max_features"], config.qnet_epochs, subject="topic " + entry["name"])
         save_engine(pyqnet, handle, folder, commonjs=True)
 
 

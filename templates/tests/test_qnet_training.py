@@ -12,6 +12,7 @@ import shutil
 import subprocess
 import sys
 
+import numpy
 import pytest
 
 from conftest import TEMPLATES
@@ -96,7 +97,8 @@ def test_the_browser_export_classifies_every_training_pattern_as_the_engine_lear
         rows.append(([0.30002, 0.70004, 0.5], [100.0, 0.0]))
         rows.append(([0.30008, 0.70011, 0.5], [0.0, 100.0]))
     xs, ys = [x for x, _ in rows], [y for _, y in rows]
-    handle = train_engine(xs, ys, 2, 30, os.path.join("log", "qnet.csv"))
+    # The network features come as NumPy arrays.
+    handle = train_engine(numpy.asarray(xs), ys, 2, 30, os.path.join("log", "qnet.csv"))
 
     printed = capsys.readouterr().out
     assert "Inputs count: 3" in printed

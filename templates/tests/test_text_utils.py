@@ -6,12 +6,10 @@ import os
 import pytest
 
 from conftest import TEMPLATES
-from utils.dataset_utils import format_number
 from utils.text_utils import (
     CHAT_REMOVED,
     HEADLINE_REMOVED,
     app_tokens,
-    engine_inputs,
     fit_tokenizer,
     kept_word_index,
     pad,
@@ -101,9 +99,3 @@ def test_percentages_round_half_up_like_the_apps_and_need_a_positive_output():
     assert percentages([1.0, 7.0]) == [13, 88]  # 12.5 and 87.5 round up, as Math.round does
     assert percentages([-3.0, 1.0]) == [0, 100]
     assert percentages([0.0, -1.0]) is None
-
-
-def test_engine_inputs_lie_on_the_four_decimal_grid_of_the_export_rounded_half_up():
-    assert engine_inputs([0.12345678, -0.99995, 0.00004999, 1.0]) == [0.1235, -0.9999, 0.0, 1.0]
-    # Written as the feature table writes them, they read back as the same numbers.
-    assert [float(format_number(v)) for v in engine_inputs([0.7071067, -0.33333334])] == [0.7071, -0.3333]

@@ -2,7 +2,6 @@
 
 Run from the project folder: python train_keras_with_qnet.py [<unused> <model name>]
 """
-import json
 import os
 import shutil
 import sys
@@ -26,19 +25,14 @@ from utils.dataset_utils import (  # noqa: E402
     prepare_images_from_directory,
     read_feature_table,
 )
-from utils.eval_utils import (  # noqa: E402
-    argmax,
-    clear_epoch_log_tables,
-    generate_qnet_training_history,
-    test_multioutput_qnet_model_with_csv,
-)
+from utils.eval_utils import argmax, generate_qnet_training_history, test_multioutput_qnet_model_with_csv  # noqa: E402
 from utils.log_utils import keras_progress, say  # noqa: E402
+from utils.model_files import move_into, save_engine, save_h5, write_json  # noqa: E402
+from utils.qnet_training import compute_engine, train_engine  # noqa: E402
 
 SPLIT_RATIO = (0.9, 0.1)
 SPLIT_SEED = 1337
 MODEL_INFO = "model_info.json"
-QNET_MODEL = "qnet_model.nnw"
-QNET_EXPORT = "qnet_model.js"
 TRAINING_TABLE = "training_data.csv"
 TEST_TABLE = "test_data.csv"
 # The engine writes one table per epoch beside this name (log/qnet1.csv, ...).
@@ -62,46 +56,6 @@ def split_training_pictures():
 
 def pictures(path, shuffle=True):
     return prepare_images_from_directory(path, config.img_height, config.img_width, config.batch_size, shuffle=shuffle)
-
-
-def save_h5(model, path):
-    temporary = path + ".tmp"
-    model.save(temporary, save_format="h5")
-    os.replace(temporary, path)
-
-
-def write_json(path, data):
-    temporary = path + ".tmp"
-    with open(temporary, "w", encoding="utf-8") as file:
-        json.dump(data, file, indent=4, ensure_ascii=False)
-    os.replace(temporary, path)
-
-
-def move_into_model_folder(name):
-    if not os.path.exists(name):
-        return False
-    os.replace(name, os.path.join(config.model_path, name))
-    return True
-
-
-def train_qnet(xs, ys, classes_num):
-    inputs_count = len(xs[0])
-    print("Inputs count: %s" % inputs_count)
-    handle = pyqnet.new(layers=2, inputs=inputs_count, patterns=len(xs), epoch=config.qnet_epochs,
-                        outputs=classes_num, intervals=0, autointervals=True)
-    if handle < 0:
-        sys.exit("Q-Net model not created (%s)." % handle)
-    print("Start training Q-Net.")
-    for x, y in zip(xs, ys):
-        pyqnet.addxy(handle, x, y)
-    print(pyqnet.info(handle))
-    say("training the engine: %d patterns of %d features, %d epochs" % (len(xs), inputs_count, config.qnet_epochs))
-    if config.with_qnet_report:
-        clear_epoch_log_tables(QNET_LOG)
-        say(pyqnet.train(handle, QNET_LOG))
-    else:
-        say(pyqnet.train(handle))
-    return handle
 
 
 def test_pictures(class_names):
@@ -139,7 +93,7 @@ def write_reports(model, history, class_names, handle, ys, test_set):
             datasets.append(("Test data",) + keras_dataset_predictions(model, test_set))
         print("Save %s" % create_keras_report(KERAS_REPORT, model, history, datasets, class_names))
     if config.with_qnet_report:
-        predict = lambda x: pyqnet.compute(handle, x)  # noqa: E731
+        predict = lambda x: compute_engine(handle, x)  # noqa: E731
         datasets = []
         for name, table in (("Train data", TRAINING_TABLE), ("Test data", TEST_TABLE)):
             if os.path.exists(table):
@@ -172,7 +126,7 @@ def main():
     # Every picture of the training folder, not only the split's training part.
     xs, ys = generate_multioutput_xy_arrays_from_dataset(
         pictures(config.train_images_path, shuffle=False), feature_model, classes_num)
-    handle = train_qnet(xs, ys, classes_num)
+    handle = train_engine(xs, ys, classes_num, config.qnet_epochs, QNET_LOG if config.with_qnet_report else None)
 
     write_json(MODEL_INFO, {
         "id": str(int(time.time() * 1000)),
@@ -180,12 +134,9 @@ def main():
         "type": "qnet-with-keras",
         "classes": {name: index for index, name in enumerate(class_names)},
     })
-    print("Save Q-Net .nnw configuration to", pyqnet.save(handle, QNET_MODEL))
-    print("Save Q-Net .js configuration to", pyqnet.source(handle, QNET_EXPORT))
+    save_engine(pyqnet, handle, config.model_path)
     print("Save Q-Net .csv training data to", pyqnet.save(handle, TRAINING_TABLE))
-    for name in (QNET_MODEL, QNET_EXPORT):
-        move_into_model_folder(name)
-    if not move_into_model_folder(MODEL_INFO):
+    if not move_into(config.model_path, MODEL_INFO):
         print("File model_info.json not created.")
 
     test_set = test_pictures(class_names)
@@ -195,7 +146,7 @@ def main():
             os.remove(TEST_TABLE)
     else:
         generate_multioutput_csv_from_dataset(test_set, feature_model, classes_num, TEST_TABLE)
-        test_multioutput_qnet_model_with_csv(lambda x: pyqnet.compute(handle, x), TEST_TABLE, classes_num)
+        test_multioutput_qnet_model_with_csv(lambda x: compute_engine(handle, x), TEST_TABLE, classes_num)
     write_reports(model, history.history, class_names, handle, ys, test_set)
 
 

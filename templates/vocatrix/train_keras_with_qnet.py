@@ -19,14 +19,10 @@ import tf_keras  # noqa: E402
 import config  # noqa: E402
 from pyqnet import pyqnet  # noqa: E402
 from utils.dataset_utils import get_classes, one_hot_targets, read_feature_table, write_feature_table  # noqa: E402
-from utils.eval_utils import (  # noqa: E402
-    argmax,
-    clear_epoch_log_tables,
-    generate_qnet_training_history,
-    test_multioutput_qnet_model_with_csv,
-)
+from utils.eval_utils import argmax, generate_qnet_training_history, test_multioutput_qnet_model_with_csv  # noqa: E402
 from utils.log_utils import keras_progress, say  # noqa: E402
 from utils.model_files import move_into, save_engine, save_h5, write_json  # noqa: E402
+from utils.qnet_training import compute_engine, train_engine  # noqa: E402
 from utils.spectrogram_utils import IMAGE_SIZE, read_wav, sound_files, spectrogram_image  # noqa: E402
 
 TRAIN_SHARE = 0.9
@@ -84,26 +80,6 @@ def features_and_targets(feature_model, images, labels, classes_num):
     return xs, [one_hot_targets(label, classes_num) for label in labels]
 
 
-def train_qnet(xs, ys, classes_num):
-    inputs_count = len(xs[0])
-    print("Inputs count: %s" % inputs_count)
-    handle = pyqnet.new(layers=2, inputs=inputs_count, patterns=len(xs), epoch=config.qnet_epochs,
-                        outputs=classes_num, intervals=0, autointervals=True)
-    if handle < 0:
-        sys.exit("Q-Net model not created (%s)." % handle)
-    print("Start training Q-Net.")
-    for x, y in zip(xs, ys):
-        pyqnet.addxy(handle, x, y)
-    print(pyqnet.info(handle))
-    say("training the engine: %d patterns of %d features, %d epochs" % (len(xs), inputs_count, config.qnet_epochs))
-    if config.with_qnet_report:
-        clear_epoch_log_tables(QNET_LOG)
-        say(pyqnet.train(handle, QNET_LOG))
-    else:
-        say(pyqnet.train(handle))
-    return handle
-
-
 def write_reports(model, history, class_names, handle, ys, datasets):
     from utils.report_utils import create_keras_report, create_qnet_report
 
@@ -117,7 +93,7 @@ def write_reports(model, history, class_names, handle, ys, datasets):
             if os.path.exists(table):
                 xs, table_ys = read_feature_table(table, len(class_names))
                 qnet_sets.append((name, [argmax(y) for y in table_ys],
-                                  [argmax(pyqnet.compute(handle, x)) for x in xs]))
+                                  [argmax(compute_engine(handle, x)) for x in xs]))
         qnet_history = generate_qnet_training_history(QNET_LOG, ys)
         print("Save %s" % create_qnet_report(QNET_REPORT, qnet_history, qnet_sets, class_names))
 
@@ -152,7 +128,7 @@ def main():
 
     # Every training recording, the validation part included.
     xs, ys = features_and_targets(feature_model, images, labels, classes_num)
-    handle = train_qnet(xs, ys, classes_num)
+    handle = train_engine(xs, ys, classes_num, config.qnet_epochs, QNET_LOG if config.with_qnet_report else None)
 
     write_json(MODEL_INFO, {"id": str(int(time.time() * 1000)), "type": "keras-with-qnet", "classes": class_names})
     save_engine(pyqnet, handle, config.model_path)
@@ -166,7 +142,7 @@ def main():
         test_xs, test_ys = features_and_targets(feature_model, test_images, test_labels, classes_num)
         write_feature_table(TEST_TABLE, test_xs, test_ys)
         print("Save %s" % TEST_TABLE)
-        test_multioutput_qnet_model_with_csv(lambda x: pyqnet.compute(handle, x), TEST_TABLE, classes_num)
+        test_multioutput_qnet_model_with_csv(lambda x: compute_engine(handle, x), TEST_TABLE, classes_num)
         datasets.append(("Test data", test_images, test_labels))
     elif os.path.exists(TEST_TABLE):
         # A table of an earlier run must not pass for this model's test.

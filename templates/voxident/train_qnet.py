@@ -12,14 +12,10 @@ sys.dont_write_bytecode = True
 import config  # noqa: E402
 from pyqnet import pyqnet  # noqa: E402
 from utils.dataset_utils import get_classes, one_hot_targets, read_feature_table, write_feature_table  # noqa: E402
-from utils.eval_utils import (  # noqa: E402
-    argmax,
-    clear_epoch_log_tables,
-    generate_qnet_training_history,
-    test_multioutput_qnet_model_with_csv,
-)
+from utils.eval_utils import argmax, generate_qnet_training_history, test_multioutput_qnet_model_with_csv  # noqa: E402
 from utils.log_utils import say  # noqa: E402
 from utils.model_files import move_into, save_engine, write_json  # noqa: E402
+from utils.qnet_training import compute_engine, train_engine  # noqa: E402
 from utils.spectrogram_utils import read_wav, sound_files, spectrum  # noqa: E402
 
 MODEL_INFO = "model_info.json"
@@ -32,17 +28,12 @@ QNET_REPORT = "Q-Net (Speaker classification)"
 
 
 def spectrum_table(path, files, classes_num):
-    """Writes the first second's spectrum of every file with its 100-coded targets; returns the table's targets."""
+    """Writes the first second's spectrum of every file with its 100-coded targets; returns the patterns."""
     xs = [[float(value) for value in spectrum(read_wav(file))] for file, _ in files]
     ys = [one_hot_targets(label, classes_num) for _, label in files]
     write_feature_table(path, xs, ys)
     print("Save %s" % path)
-    return ys
-
-
-def table_columns(path):
-    with open(path) as table:
-        return len(table.readline().split(","))
+    return xs, ys
 
 
 def write_report(handle, ys, class_names):
@@ -52,7 +43,7 @@ def write_report(handle, ys, class_names):
     for name, table in (("Train data", TRAINING_TABLE), ("Test data", TEST_TABLE)):
         if os.path.exists(table):
             xs, table_ys = read_feature_table(table, len(class_names))
-            datasets.append((name, [argmax(y) for y in table_ys], [argmax(pyqnet.compute(handle, x)) for x in xs]))
+            datasets.append((name, [argmax(y) for y in table_ys], [argmax(compute_engine(handle, x)) for x in xs]))
     history = generate_qnet_training_history(QNET_LOG, ys)
     print("Save %s" % create_qnet_report(QNET_REPORT, history, datasets, class_names))
 
@@ -67,23 +58,8 @@ def main():
 
     files = sound_files(config.train_path, class_names)
     say("computing the spectra of %d recordings of %d speakers" % (len(files), classes_num))
-    ys = spectrum_table(RAW_TABLE, files, classes_num)
-    inputs_count = table_columns(RAW_TABLE) - classes_num
-    print("Inputs count: %s" % inputs_count)
-
-    handle = pyqnet.new(layers=2, inputs=inputs_count, epoch=config.qnet_epochs, outputs=classes_num,
-                        intervals=0, autointervals=True)
-    if handle < 0:
-        sys.exit("Q-Net model not created (%s)." % handle)
-    print("Start training Q-Net.")
-    pyqnet.load(handle, RAW_TABLE)
-    print(pyqnet.info(handle))
-    say("training the engine: %d patterns of %d features, %d epochs" % (len(files), inputs_count, config.qnet_epochs))
-    if config.with_qnet_report:
-        clear_epoch_log_tables(QNET_LOG)
-        say(pyqnet.train(handle, QNET_LOG))
-    else:
-        say(pyqnet.train(handle))
+    xs, ys = spectrum_table(RAW_TABLE, files, classes_num)
+    handle = train_engine(xs, ys, classes_num, config.qnet_epochs, QNET_LOG if config.with_qnet_report else None)
 
     write_json(MODEL_INFO, {"id": str(int(time.time() * 1000)), "type": "qnet", "classes": class_names})
     print("Save Q-Net .csv training data to", pyqnet.save(handle, TRAINING_TABLE))
@@ -95,7 +71,7 @@ def main():
     test_files = sound_files(config.test_path, class_names) if os.path.isdir(config.test_path) else []
     if test_files:
         spectrum_table(TEST_TABLE, test_files, classes_num)
-        test_multioutput_qnet_model_with_csv(lambda x: pyqnet.compute(handle, x), TEST_TABLE, classes_num)
+        test_multioutput_qnet_model_with_csv(lambda x: compute_engine(handle, x), TEST_TABLE, classes_num)
     elif os.path.exists(TEST_TABLE):
         # A table of an earlier run must not pass for this model's test.
         os.remove(TEST_TABLE)

@@ -62,16 +62,6 @@
   };
   const BODY_MODEL_FILE = 'movenet-lightning.json';
 
-  // The engine's browser export keeps four decimals of every interval bound,
-  // and the bounds are the training values themselves: a feature with more
-  // digits falls into a neighbouring interval in the app and gets another
-  // pattern's answer. Features with four decimals train and classify alike.
-  const FEATURE_SCALE = 1e4;
-
-  function kept(value) {
-    return Math.round(value * FEATURE_SCALE) / FEATURE_SCALE;
-  }
-
   function finite(value) {
     return typeof value === 'number' && Number.isFinite(value);
   }
@@ -97,8 +87,9 @@
     return ((result && result.hand) || []).map(handFromDetection).filter((hand) => hand !== null);
   }
 
-  // Landmarks 1 to 20 relative to the hand's box, to four decimals: 40
-  // values, or null when there is no hand or its box has no width or height.
+  // Landmarks 1 to 20 relative to the hand's box: 40 values, or null when
+  // there is no hand or its box has no width or height. (The engine's glue
+  // puts them on its grid, in training and in the app alike.)
   function handFeatures(hands) {
     const hand = hands && hands[0];
     if (!hand) return null;
@@ -110,7 +101,7 @@
     const features = [];
     for (let i = 1; i < HAND_LANDMARKS; i += 1) {
       const [x, y] = hand.landmarks[i];
-      features.push(kept((x - x1) / width), kept((y - y1) / height));
+      features.push((x - x1) / width, (y - y1) / height);
     }
     return features;
   }
@@ -148,9 +139,9 @@
     return { minX, minY, maxX, maxY };
   }
 
-  // Keypoints 5 to 16 relative to the box of all keypoints, to four decimals:
-  // 24 values, or null when the pose's score is not above 0 or its box has no
-  // width or height.
+  // Keypoints 5 to 16 relative to the box of all keypoints: 24 values, or
+  // null when the pose's score is not above 0 or its box has no width or
+  // height.
   function bodyFeatures(pose) {
     if (!pose || !(pose.score > 0) || !pose.keypoints || pose.keypoints.length !== BODY_PARTS.length) return null;
     const { minX, minY, maxX, maxY } = bodyBox(pose.keypoints);
@@ -160,7 +151,7 @@
     const features = [];
     for (let i = FIRST_FEATURE_KEYPOINT; i < BODY_PARTS.length; i += 1) {
       const { x, y } = pose.keypoints[i].position;
-      features.push(kept((x - minX) / width), kept((y - minY) / height));
+      features.push((x - minX) / width, (y - minY) / height);
     }
     return features;
   }

@@ -59,22 +59,8 @@ test('hand features: landmarks 1 to 20 relative to the box, the box edges exactl
   assert.equal(features.length, 40);
   assert.deepEqual(features.slice(0, 2), [0, 0]);
   assert.deepEqual(features.slice(38), [1, 1]);
-  // Four decimals: (200 - 110) / 190 = 0.473684..., (100 - 55) / 95 = 0.473684...
-  assert.deepEqual(features.slice(18, 20), [0.4737, 0.4737]);
+  assert.deepEqual(features.slice(18, 20), [(200 - 110) / 190, (100 - 55) / 95]);
   assert.ok(features.every((value) => Number.isFinite(value)));
-});
-
-test('features keep four decimals, the precision of the engine export\'s interval bounds', () => {
-  const points = landmarks();
-  points[1] = [100 + 200 / 3, 50 + 100 / 7, 0];
-  const features = handFeatures([hand(points, { topLeft: [100, 50], bottomRight: [300, 150] })]);
-  assert.deepEqual(features.slice(0, 2), [0.3333, 0.1429]);
-  for (const value of features) assert.equal(value, Number(value.toFixed(4)));
-
-  const body = Array.from({ length: 17 }, (_, i) => [200 + i, 100 + 2 * i]);
-  body[5] = [200 + 16 / 7, 100 + 32 / 3];
-  const bodyValues = bodyFeatures(bodyPose(body));
-  assert.deepEqual(bodyValues.slice(0, 2), [0.1429, 0.3333]);
 });
 
 test('hand features: only the first hand counts; no hand or a flat box gives none', () => {
@@ -107,8 +93,7 @@ test('body features: keypoints 5 to 16 in the box of all 17; those defining the 
   const features = bodyFeatures(bodyPose(points));
   assert.equal(features.length, 24);
   assert.deepEqual(features.slice(0, 2), [1, 0.25]);
-  // (210 - 150) / 110 = 0.545454...
-  assert.deepEqual(features.slice(22), [0.5455, 1]);
+  assert.deepEqual(features.slice(22), [(210 - 150) / 110, 1]);
   assert.deepEqual(bodyBox(bodyPose(points).keypoints), {
     minX: 150, minY: 60, maxX: 260, maxY: 300,
   });

@@ -10,8 +10,10 @@ image-app/engine.js, the same rounding), meet the same intervals on both
 sides.
 """
 import math
+import os
 import sys
 
+from utils.dataset_utils import read_feature_table
 from utils.eval_utils import clear_epoch_log_tables
 from utils.log_utils import say
 
@@ -44,16 +46,37 @@ def compute_engine(handle, inputs):
     return pyqnet.compute(handle, on_engine_grid(inputs))
 
 
-def train_engine(xs, ys, outputs, epochs, log_path=None):
+def table_outputs(path, made_by):
+    """How many `out` columns the header of the feature table at `path` names; stops the script with the file's
+    name when there is no table, saying which step (`made_by`) writes it."""
+    if not os.path.exists(path):
+        sys.exit("%s: no such file: run %s first" % (path, made_by))
+    with open(path, encoding="utf-8", newline="") as table:
+        header = table.readline().strip()
+    if not header:
+        sys.exit("%s:1: no header line: run %s first" % (path, made_by))
+    return sum(1 for name in header.split(",") if name.startswith("out"))
+
+
+def read_engine_table(path, outputs_count):
+    """The patterns (inputs, targets) of a feature table; stops the script with the file and line of a fault."""
+    try:
+        return read_feature_table(path, outputs_count)
+    except (OSError, ValueError) as error:
+        sys.exit(str(error))
+
+
+def train_engine(xs, ys, outputs, epochs, log_path=None, subject=None):
     """Creates the engine model, adds every pattern on the grid and trains it; returns the pyqnet handle.
 
     With `log_path` (such as log/qnet.csv) the engine writes one table of
     outputs per epoch beside it, for the training report; older tables go
-    first.
+    first. A `subject` (one of several engines a script trains) heads the
+    training line, which is then the only line the console shows of it.
     """
     from pyqnet import pyqnet
 
-    if not xs:
+    if len(xs) == 0:
         sys.exit("No patterns to train the engine on.")
     inputs_count = len(xs[0])
     print("Inputs count: %s" % inputs_count)
@@ -65,10 +88,15 @@ def train_engine(xs, ys, outputs, epochs, log_path=None):
     for x, y in zip(xs, ys):
         pyqnet.addxy(handle, on_engine_grid(x), [float(v) for v in y])
     print(pyqnet.info(handle))
-    say("training the engine: %d patterns of %d features, %d epochs" % (len(xs), inputs_count, epochs))
+    plan = "training the engine: %d patterns of %d features, %d epochs" % (len(xs), inputs_count, epochs)
+    if subject is None:
+        say(plan)
+    else:
+        print(plan)
     if log_path:
         clear_epoch_log_tables(log_path)
-        say(pyqnet.train(handle, log_path))
+        trained = pyqnet.train(handle, log_path)
     else:
-        say(pyqnet.train(handle))
+        trained = pyqnet.train(handle)
+    say(trained if subject is None else "%s: %s" % (subject, trained))
     return handle

@@ -7,17 +7,16 @@ from and how wide its network is.
 """
 import os
 import shutil
-import sys
 import time
 from dataclasses import dataclass
 
 import numpy as np
 
 from utils.dataset_utils import read_feature_table, write_feature_table
-from utils.eval_utils import argmax, clear_epoch_log_tables, generate_qnet_training_history
-from utils.eval_utils import test_multioutput_qnet_model_with_csv
+from utils.eval_utils import argmax, generate_qnet_training_history, test_multioutput_qnet_model_with_csv
 from utils.log_utils import keras_progress, say
 from utils.model_files import save_engine, save_h5, write_json
+from utils.qnet_training import compute_engine, on_engine_grid, train_engine
 from utils.text_utils import app_tokens, fit_tokenizer, kept_word_index, pad, padded_sequences
 
 KERNEL_WIDTH = 4
@@ -98,34 +97,14 @@ def features_of(feature_model, sequences):
 
 
 def classify_text(feature_model, compute, dictionary, text, sequence_length, removed):
-    """Engine outputs for one text tokenised and padded as the apps do it; `compute` evaluates the engine."""
+    """Engine outputs for one text tokenised, padded and put on the engine's grid as the apps do it; `compute`
+    evaluates the engine."""
     tokens = pad(app_tokens(text, dictionary, removed), sequence_length, front=True)
-    return compute([float(v) for v in features_of(feature_model, [tokens])[0]])
+    return compute(on_engine_grid(features_of(feature_model, [tokens])[0]))
 
 
 def engine_targets(labels, classes_num):
     return [[100.0 if k == label else 0.0 for k in range(classes_num)] for label in labels]
-
-
-def train_engine(pyqnet, xs, ys, epochs, with_log):
-    """An engine with one output per class, patterns added one by one; returns its handle."""
-    inputs_count = len(xs[0])
-    print("Inputs count: %s" % inputs_count)
-    handle = pyqnet.new(layers=2, inputs=inputs_count, patterns=len(xs), epoch=epochs,
-                        outputs=len(ys[0]), intervals=0, autointervals=True)
-    if handle < 0:
-        sys.exit("Q-Net model not created (%s)." % handle)
-    print("Start training Q-Net.")
-    for x, y in zip(xs, ys):
-        pyqnet.addxy(handle, [float(v) for v in x], y)
-    print(pyqnet.info(handle))
-    say("training the engine: %d patterns of %d features, %d epochs" % (len(xs), inputs_count, epochs))
-    if with_log:
-        clear_epoch_log_tables(QNET_LOG)
-        say(pyqnet.train(handle, QNET_LOG))
-    else:
-        say(pyqnet.train(handle))
-    return handle
 
 
 def text_model_info(class_names, settings):
@@ -177,7 +156,7 @@ def train_text_classifier(pyqnet, settings, class_names, train_rows, test_rows=N
 
     xs = features_of(feature_model, sequences)
     ys = engine_targets(labels, classes_num)
-    handle = train_engine(pyqnet, xs, ys, settings.qnet_epochs, settings.with_qnet_report)
+    handle = train_engine(xs, ys, classes_num, settings.qnet_epochs, QNET_LOG if settings.with_qnet_report else None)
     write_json(os.path.join(settings.model_path, "model_info.json"), text_model_info(class_names, settings))
     write_json(os.path.join(settings.model_path, "dictionary.json"), kept_word_index(tokenizer))
     save_engine(pyqnet, handle, settings.model_path)
@@ -191,11 +170,11 @@ def train_text_classifier(pyqnet, settings, class_names, train_rows, test_rows=N
         test_x, test_labels = test_set
         write_feature_table(TEST_TABLE, features_of(feature_model, test_x).tolist(),
                             engine_targets(test_labels, classes_num))
-        test_multioutput_qnet_model_with_csv(lambda row: pyqnet.compute(handle, row), TEST_TABLE, classes_num)
-    write_reports(pyqnet, settings, model, history.history, class_names, handle, (x, labels), test_set, ys)
+        test_multioutput_qnet_model_with_csv(lambda row: compute_engine(handle, row), TEST_TABLE, classes_num)
+    write_reports(settings, model, history.history, class_names, handle, (x, labels), test_set, ys)
 
 
-def write_reports(pyqnet, settings, model, history, class_names, handle, train_set, test_set, ys):
+def write_reports(settings, model, history, class_names, handle, train_set, test_set, ys):
     if not (settings.with_keras_report or settings.with_qnet_report):
         return
     from utils.report_utils import create_keras_report, create_qnet_report
@@ -214,6 +193,6 @@ def write_reports(pyqnet, settings, model, history, class_names, handle, train_s
             if os.path.exists(table):
                 xs, table_ys = read_feature_table(table, len(class_names))
                 datasets.append((name, [argmax(y) for y in table_ys],
-                                 [argmax(pyqnet.compute(handle, row)) for row in xs]))
+                                 [argmax(compute_engine(handle, row)) for row in xs]))
         history = generate_qnet_training_history(QNET_LOG, ys)
         print("Save %s" % create_qnet_report("Q-Net (%s)" % settings.report_subject, history, datasets, class_names))

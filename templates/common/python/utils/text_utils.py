@@ -18,10 +18,6 @@ ANSWER_END = " <END>"
 # What the apps remove before splitting: the headline app keeps "?" in a word.
 HEADLINE_REMOVED = ".,"
 CHAT_REMOVED = ".,?"
-# The engine's browser export writes its interval bounds with four decimals.
-# Inputs on that grid meet the same interval in the export as in the trained
-# model, whatever the last bits of the network's outputs on either side.
-ENGINE_INPUT_SCALE = 10000
 
 
 def fit_tokenizer(texts, max_features=None):
@@ -61,12 +57,6 @@ def app_tokens(text, dictionary, removed):
     for character in removed:
         text = text.replace(character, "")
     return [dictionary[piece.lower()] for piece in text.split(" ") if piece and piece.lower() in dictionary]
-
-
-def engine_inputs(values):
-    """Decoder outputs as the chat engines take them: rounded to the four decimals that the engine's browser
-    export keeps of its interval bounds, the way the app rounds them (half up)."""
-    return [math.floor(float(value) * ENGINE_INPUT_SCALE + 0.5) / ENGINE_INPUT_SCALE for value in values]
 
 
 def tagged_answer(answer):
