@@ -1,21 +1,12 @@
-// Offline cache of the body pose app: every file the page and its worker
-// load, libraries and detector weights included, so that the app starts with
-// no network once installed. The icons are published at the project root,
-// where the descriptor keeps them, and cached from there.
+// Offline cache of the app: every file it publishes, libraries and
+// detector weights included, so that it starts with no network once
+// installed.
 importScripts('./utils/offline-cache.js');
 
 serveOffline('humanpose-classification-v1', [
   './',
-  'manifest.json',
-  'sw.js',
   'index.html',
-  'index.js',
-  'styles.css',
-  'picture-frame.css',
-  'banner.png',
-  'spinner.gif',
-  'favicon.ico',
-  'warmup.jpg',
+  'manifest.json',
   '256.png',
   '96.png',
   '64.png',
@@ -23,6 +14,15 @@ serveOffline('humanpose-classification-v1', [
   '32.png',
   '512.png',
   'maskable-512.png',
+  'favicon.ico',
+  'sw.js',
+  'styles.css',
+  'picture-frame.css',
+  'banner.png',
+  'spinner.gif',
+  'warmup.jpg',
+  './model/model_info.json',
+  './model/qnet_model.js',
   './utils/constants.js',
   './utils/data.js',
   './utils/fs.js',
@@ -43,16 +43,15 @@ serveOffline('humanpose-classification-v1', [
   './utils/worker-client.js',
   './utils/worker-host.js',
   './utils/offline-cache.js',
-  './model/model_info.json',
-  './model/qnet_model.js',
-  './lib/bootstrap.min.css',
   './lib/webcam-easy.min.js',
+  './lib/bootstrap.min.css',
   './lib/tf.min.js',
   './lib/tf-backend-wasm.min.js',
   './lib/pose-detection.min.js',
-  './lib/models/movenet-lightning.json',
-  './lib/models/movenet-lightning.bin',
   './lib/tfjs-backend-wasm.wasm',
   './lib/tfjs-backend-wasm-simd.wasm',
   './lib/tfjs-backend-wasm-threaded-simd.wasm',
+  './lib/models/movenet-lightning.json',
+  './lib/models/movenet-lightning.bin',
+  'index.js',
 ]);

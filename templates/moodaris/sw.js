@@ -1,36 +1,36 @@
-// Offline cache of the emotion classification app: every file the app
-// publishes, libraries and detector weights included, so that the app starts
-// with no network once installed. The icons are cached where the app
-// publishes them, beside the page.
+// Offline cache of the app: every file it publishes, libraries and
+// detector weights included, so that it starts with no network once
+// installed.
 importScripts('./utils/offline-cache.js');
 
 serveOffline('emotion-classification-v2', [
   './',
-  'manifest.json',
-  'sw.js',
   'index.html',
-  'index.js',
-  'styles.css',
-  'picture-frame.css',
-  'banner.png',
-  'spinner.gif',
-  'favicon.ico',
-  'warmup.jpg',
-  '512.png',
-  'maskable-512.png',
+  'manifest.json',
   '256.png',
   '96.png',
   '64.png',
   '48.png',
   '32.png',
+  '512.png',
+  'maskable-512.png',
+  'favicon.ico',
+  'warmup.jpg',
+  'sw.js',
+  'styles.css',
+  'picture-frame.css',
+  'banner.png',
+  'spinner.gif',
+  './model/model_info.json',
+  './model/qnet_model.js',
   './utils/constants.js',
   './utils/data.js',
+  './utils/triangulation.js',
+  './utils/annotations.json',
   './utils/fs.js',
   './utils/model.js',
   './utils/result-interpretation.js',
   './utils/visualisation.js',
-  './utils/triangulation.js',
-  './utils/annotations.json',
   './utils/mesh-features.js',
   './utils/facemesh-worker.js',
   './utils/app-start.js',
@@ -44,8 +44,6 @@ serveOffline('emotion-classification-v2', [
   './utils/result-list.js',
   './utils/worker-client.js',
   './utils/worker-host.js',
-  './model/model_info.json',
-  './model/qnet_model.js',
   './lib/tf.min.js',
   './lib/tf-backend-wasm.min.js',
   './lib/tfjs-backend-wasm.wasm',
@@ -57,4 +55,5 @@ serveOffline('emotion-classification-v2', [
   './lib/face-detector/facemesh-detection-short.bin',
   './lib/facemesh/facemesh.json',
   './lib/facemesh/facemesh.bin',
+  'index.js',
 ]);
