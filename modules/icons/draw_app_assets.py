@@ -27,8 +27,8 @@ FAVICON_SIZES = (48, 32, 16)
 BANNER_SIZE = (320, 80)
 BANNER_TEXTS = {"vocatrix": "Speech Commands", "voxident": "Speaker", "titulane": "Headlines", "parlomat": "Chatbot"}
 # Plain-page image templates: the banner's text.
-PAGE_BANNER_TEXTS = {"moodaris": "Emotion Classification", "palmetry": "Handpose Classification",
-                     "figurant": "Humanpose Classification"}
+PAGE_BANNER_TEXTS = {"visagor": "Face Classification", "moodaris": "Emotion Classification",
+                     "palmetry": "Handpose Classification", "figurant": "Humanpose Classification"}
 PAGE_BANNER_SIZE = (960, 80)
 PAGE_BANNER_COLOUR = (0, 128, 0, 255)
 FONT = Path(matplotlib.get_data_path()) / "fonts" / "ttf" / "DejaVuSans-Bold.ttf"

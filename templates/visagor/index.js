@@ -5,6 +5,7 @@ import {
 } from './utils/constants.js';
 import { registerServiceWorker, startApp } from './utils/app-start.js';
 import { IntervalCapture, createCamera } from './utils/camera.js';
+import { enterMode, pageElements, toggleCapture } from './utils/page-mode.js';
 import { checkEngine, loadClassNames } from './utils/engine.js';
 import {
   loadPicture, picturePixels, pictureSize, readAsDataURL,
@@ -16,16 +17,12 @@ import { DetectorWorker } from './utils/worker-client.js';
 
 const NO_FACE = 'no face found';
 
-const image = document.getElementById('image');
-const video = document.getElementById('webcam');
-const canvas = document.getElementById('canvas');
-const uploadFile = document.getElementById('upload-file');
-const inputFile = document.getElementById('input-file');
-const startButton = document.getElementById('start');
-const typeButton = document.getElementById('type');
-const results = document.getElementById('results');
+const page = pageElements();
+const {
+  image, canvas, uploadFile, startButton, results,
+} = page;
 
-const camera = createCamera(video, canvas);
+const camera = createCamera(page.video, canvas);
 const capture = new IntervalCapture(captureFrame, VIDEO_INFERENCE_INTERVAL);
 
 let classNames = [];
@@ -90,11 +87,6 @@ async function captureFrame() {
   if (face) showPrediction(face, pictureSize(picture).height);
 }
 
-function stopCapture() {
-  capture.stop();
-  startButton.textContent = 'Start';
-}
-
 async function onStart() {
   if (!worker) return;
   if (!cameraMode) {
@@ -103,36 +95,16 @@ async function onStart() {
     else showResultList(results, [NO_FACE]);
     return;
   }
-  if (capture.running) {
-    stopCapture();
-    return;
-  }
-  startButton.textContent = 'Stop';
-  capture.start();
+  toggleCapture(page, capture);
 }
 
 async function onTypeToggle() {
   clearCanvas(canvas);
   cameraMode = !cameraMode;
-  if (cameraMode) {
-    await camera.start().catch((error) => console.log(`camera: ${error}`));
-    startButton.disabled = false;
-    canvas.style.border = 'none';
-    typeButton.textContent = 'Image';
-    image.style.display = 'none';
-    inputFile.style.display = 'none';
-    video.style.display = 'block';
-  } else {
-    camera.stop();
-    stopCapture();
-    canvas.style.border = '1px solid gray';
-    // The camera frame was 480 wide; the canvas covers the picture again.
-    if (image.width > 0) setCanvasSize(image.width, FRAME_SIZE);
-    typeButton.textContent = 'Webcam';
-    image.style.display = 'block';
-    inputFile.style.display = 'block';
-    video.style.display = 'none';
-  }
+  await enterMode(page, { camera, capture }, cameraMode);
+  if (cameraMode) startButton.disabled = false;
+  // The camera frame was 480 wide; the canvas covers the picture again.
+  else if (image.width > 0) setCanvasSize(image.width, FRAME_SIZE);
 }
 
 async function load() {
@@ -149,6 +121,6 @@ uploadFile.value = '';
 startButton.disabled = true;
 uploadFile.addEventListener('change', onFileChosen);
 startButton.addEventListener('click', () => onStart().catch((error) => console.log(error.message)));
-typeButton.addEventListener('click', onTypeToggle);
+page.typeButton.addEventListener('click', onTypeToggle);
 const offlineCache = registerServiceWorker();
 startApp(() => Promise.all([load(), offlineCache]));

@@ -1,12 +1,15 @@
-// The face box of the app: rounded exactly as the dataset generator rounds
-// it, cut back to the picture, and its pixels copied out.
+// The face box of the app: rounded by the one module the dataset generator
+// cuts its crops with, cut back to the picture, and its pixels copied out.
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { test } from 'node:test';
-import { clipBoxToPicture, cropPixels, roundFaceBox } from '../utils/data-converter.js';
 
 const require = createRequire(import.meta.url);
-const generator = require('../utils/data.js');
+const { roundFaceBox } = require('../utils/face-box.js');
+const { cropArea } = require('../utils/data.js');
+// The worker imports face-box.js as a plain script, which leaves it on the global object.
+globalThis.faceBox = { roundFaceBox };
+const { clipBoxToPicture, cropPixels } = await import('../utils/data-converter.js');
 
 const BOXES = [
   { face: { topLeft: [10.4, 20.6], bottomRight: [110.4, 140.2] }, box: { left: 10, top: 21, width: 100, height: 120 } },
@@ -15,11 +18,15 @@ const BOXES = [
   { face: { topLeft: [7.1, 7.1], bottomRight: [7.3, 7.4] }, box: { left: 7, top: 7, width: 0, height: 0 } },
 ];
 
-test('the app rounds a face box exactly as the dataset generator does', () => {
-  for (const { face, box } of BOXES) {
-    assert.deepEqual(roundFaceBox(face), box);
-    assert.deepEqual(generator.roundFaceBox(face), box);
-  }
+test('a face box rounds to whole pixels, halves up, its size from the unrounded corners', () => {
+  for (const { face, box } of BOXES) assert.deepEqual(roundFaceBox(face), box);
+});
+
+test('the generator crops the rounded box and refuses one outside the picture or with no pixels', () => {
+  assert.deepEqual(cropArea(BOXES[0].face, 200, 200), BOXES[0].box);
+  assert.throws(() => cropArea(BOXES[2].face, 200, 200), /starts outside the image at \(-3, 5\)/);
+  assert.throws(() => cropArea(BOXES[3].face, 200, 200), /rounds to 0 x 0 pixels/);
+  assert.throws(() => cropArea(BOXES[0].face, 100, 200), /reaches beyond the 100 x 200 image/);
 });
 
 test('the app cuts a face box back to the picture and drops an empty one', () => {

@@ -103,8 +103,9 @@ test('arguments: detection flag and a set name that stays below ./images', () =>
 function scratchProject() {
   const project = scratchFolder();
   const staged = readSharedList(TEMPLATE);
-  for (const file of ['generate_dataset.js', 'utils/fs.js', 'utils/data.js', 'utils/images.js', 'utils/left-out.js',
-    'lib/face-detector/facemesh-detection-short.json', 'lib/face-detector/facemesh-detection-short.bin']) {
+  for (const file of ['generate_dataset.js', 'utils/fs.js', 'utils/data.js', 'utils/face-box.js', 'utils/images.js',
+    'utils/left-out.js', 'lib/face-detector/facemesh-detection-short.json',
+    'lib/face-detector/facemesh-detection-short.bin']) {
     fs.mkdirSync(path.dirname(path.join(project, file)), { recursive: true });
     fs.copyFileSync(staged.get(file) || path.join(TEMPLATE, file), path.join(project, file));
   }

@@ -1,19 +1,9 @@
 // From a picture's pixels to the face pixels, and from the face pixels to the
 // feature model's input. Uses the global `tf`.
 import { MODEL_INPUT_SIZE } from './constants.js';
+import './face-box.js';
 
-// Rounded as the dataset generator rounds, so that the app sees the same
-// crops that the model learnt from.
-export function roundFaceBox(face) {
-  const [x1, y1] = face.topLeft;
-  const [x2, y2] = face.bottomRight;
-  return {
-    left: Math.round(x1),
-    top: Math.round(y1),
-    width: Math.round(x2 - x1),
-    height: Math.round(y2 - y1),
-  };
-}
+const { roundFaceBox } = globalThis.faceBox;
 
 // A face that reaches over the picture's edge is cut back to the picture;
 // a box with nothing left inside the picture is no face.

@@ -8,6 +8,7 @@ const { insideProject, requirePackage, writeFileAtomic } = require('./fs');
 const {
   fileModelHandler, generateImagesTensors, getClasses, useCpuBackend,
 } = require('./images');
+const { roundFaceBox } = require('./face-box');
 
 const FACE_DETECTOR_PATH = './lib/face-detector/facemesh-detection-short.json';
 const CROP_SIZE = 192;
@@ -16,19 +17,6 @@ async function loadFaceDetector(modelJsonPath = FACE_DETECTOR_PATH) {
   const blazeface = requirePackage('@tensorflow-models/blazeface');
   await useCpuBackend();
   return blazeface.load({ maxFaces: 1, modelUrl: fileModelHandler(modelJsonPath) });
-}
-
-// The generator's rounding of a detected face box to whole pixels; the app
-// rounds the same way so that it classifies the crops the model learnt from.
-function roundFaceBox(face) {
-  const [x1, y1] = face.topLeft;
-  const [x2, y2] = face.bottomRight;
-  return {
-    left: Math.round(x1),
-    top: Math.round(y1),
-    width: Math.round(x2 - x1),
-    height: Math.round(y2 - y1),
-  };
 }
 
 function cropArea(face, imageWidth, imageHeight) {
@@ -76,7 +64,6 @@ module.exports = {
   getClasses,
   generateImagesTensors,
   loadFaceDetector,
-  roundFaceBox,
   cropArea,
   cropImageAndSave,
 };

@@ -8,29 +8,21 @@ import {
 } from './constants.js';
 import { chooseBackend } from './backend.js';
 import { faceToModelInput, findFace } from './data-converter.js';
+import { warmUp } from './warm-up.js';
 
 const APP_FOLDER = new URL('../', import.meta.url);
 const inApp = (relative) => new URL(relative, APP_FOLDER).href;
 
-// The first prediction would otherwise pay for compiling and allocating
-// every operation, and the browser optimises its WebAssembly code only once
-// it has run a few times: passes over a blank frame and a blank face do it
-// while the page still shows its spinner, until a pass is no longer clearly
-// faster than the one before it (five at most).
-const WARM_UP_PASSES = 5;
-
-async function warmUp({ featureModel, detector }) {
+// A blank frame through the detector and a blank face through the feature
+// model and the engine: every operation a classification runs, while the
+// page still shows its spinner.
+function warmUpPass({ featureModel, detector }) {
   const frame = new ImageData(480, 360);
   const blankFace = { box: null, pixels: new ImageData(MODEL_INPUT_SIZE, MODEL_INPUT_SIZE) };
-  let previous = Infinity;
-  for (let pass = 0; pass < WARM_UP_PASSES; pass += 1) {
-    const started = performance.now();
+  return async () => {
     await detector.estimateFaces(frame, false);
     await facePrediction(featureModel, blankFace);
-    const time = performance.now() - started;
-    if (time >= previous * 0.9) break;
-    previous = time;
-  }
+  };
 }
 
 export async function loadModels() {
@@ -38,7 +30,7 @@ export async function loadModels() {
   const featureModel = await tf.loadLayersModel(inApp(FEATURE_MODEL_URL));
   const detector = await blazeface.load({ maxFaces: 1, modelUrl: inApp(FACE_DETECTOR_URL) });
   const models = { featureModel, detector };
-  await warmUp(models);
+  await warmUp(warmUpPass(models));
   return { models, backend };
 }
 
