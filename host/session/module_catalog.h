@@ -26,7 +26,7 @@ struct ModuleInfo {
 };
 
 // The folders searched for module libraries: VELM_MODULE_PATH (':'-separated)
-// when set, else `defaultFolder` (the modules folder beside the program's).
+// when set, else `defaultFolder` (lib/velm/modules beside velm's bin folder).
 std::vector<std::filesystem::path> ModuleFolders(const EnvironmentLookup& environment,
                                                  const std::filesystem::path& defaultFolder);
 

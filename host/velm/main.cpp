@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "commands.h"
+#include "install_layout.h"
 #include "module_catalog.h"
 #include "module_loader.h"
 #include "velmcommon/command_line.h"
@@ -16,17 +17,11 @@ namespace {
 
 using namespace velmhost;
 
-std::filesystem::path DefaultModuleFolder() {
-  std::error_code error;
-  const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return "modules";
-  return (program.parent_path() / ".." / "modules").lexically_normal();
-}
-
 const char kFooter[] =
-    "Module libraries are looked up in VELM_MODULE_PATH (':'-separated folders), else in the\n"
-    "modules folder beside velm's own. Build scripts get VELM_HOME, VELM_PYTHON, VELM_NODE and\n"
-    "NODE_PATH. 'velm COMMAND --help' shows the options of a command.";
+    "Module libraries are looked up in VELM_MODULE_PATH (':'-separated folders), else in\n"
+    "lib/velm/modules beside velm's bin folder. Build scripts get VELM_HOME (the runtime folder\n"
+    "with .venv and node_modules; default lib/velm/runtime beside the bin folder), VELM_PYTHON,\n"
+    "VELM_NODE and NODE_PATH. 'velm COMMAND --help' shows the options of a command.";
 
 const char kPublishFooter[] =
     "The account also comes from VELM_PUBLISH_HOST, VELM_PUBLISH_PORT and VELM_PUBLISH_LOGIN\n"
@@ -135,9 +130,10 @@ int main(int argc, char** argv) {
 
   if (const auto status = velmcommon::ParseCommandLine(app, argc, argv)) return *status;
 
+  const InstallLayout layout = LayoutAround(RunningProgram());
   const Context context{ProcessEnvironment,
-                        ModuleFolders(ProcessEnvironment, DefaultModuleFolder()),
-                        ProcessEnvironment("VELM_HOME").value_or(VELM_SOURCE_DIR),
+                        ModuleFolders(ProcessEnvironment, layout.modules),
+                        ProcessEnvironment("VELM_HOME").value_or(layout.runtime.string()),
                         std::cin,
                         std::cout,
                         std::cerr,
