@@ -8,14 +8,16 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { test } = require('node:test');
-const sharp = require('sharp');
 const { startStaticServer } = require('../../tests/support/static-server');
 const { writeFakeCameraVideo } = require('../../tests/support/fake-camera');
 const { servePublishedTemplate } = require('../../tests/support/published-app');
 const { exerciseCameraMode } = require('../../tests/support/camera-mode');
 const { checkPhoneAndDesktopLayout } = require('../../tests/support/layout');
 const {
-  TIMEOUT, fakeCameraArgs, openApp, timedRuns, waitUntilReady,
+  assertBrokenPictureKeepsStartDisabled, classifyToList: classify, reopenOffline, winner, withBlankPicture,
+} = require('../../tests/support/image-app');
+const {
+  TIMEOUT, fakeCameraArgs, openApp, timedRuns,
 } = require('../../tests/support/browser');
 
 const TEMPLATE = path.resolve(__dirname, '..');
@@ -33,27 +35,6 @@ function testPictures() {
 
 function serveTrainedApp() {
   return VELM_EXECUTABLE ? servePublishedTemplate(VELM_EXECUTABLE, TEMPLATE) : startStaticServer(TEMPLATE);
-}
-
-const resultTexts = (page) => page.$$eval('#results li', (items) => items.map((item) => item.textContent));
-
-// Chooses a picture, presses Start and returns the texts of the result list.
-async function classify(page, file) {
-  await page.evaluate(() => document.getElementById('results').replaceChildren());
-  await page.setInputFiles('#upload-file', file);
-  await page.waitForFunction(() => !document.getElementById('start').disabled, null, { timeout: TIMEOUT });
-  await page.click('#start');
-  await page.waitForSelector('#results li', { timeout: TIMEOUT });
-  return resultTexts(page);
-}
-
-function winner(texts) {
-  const shares = texts.map((text) => {
-    const match = /^(.*): (\d+) %$/.exec(text);
-    assert.ok(match, `result line "${text}"`);
-    return { name: match[1], percent: Number(match[2]) };
-  });
-  return shares.reduce((best, share) => (share.percent > best.percent ? share : best));
 }
 
 // How many canvas pixels carry the mesh colour #32EEDB (lines are drawn
@@ -85,25 +66,11 @@ test('the trained model names the expression of held-out pictures, also offline'
     assert.match(await page.evaluate(() => document.getElementById('canvas').toDataURL()), /^data:image\/png/);
 
     // A picture without a face gives no result and draws nothing.
-    const blank = path.join(os.tmpdir(), `moodaris-blank-${process.pid}.png`);
-    await sharp({ create: { width: 320, height: 240, channels: 3, background: '#336699' } }).png().toFile(blank);
-    assert.deepEqual(await classify(page, blank), ['no face found']);
+    await withBlankPicture(async (blank) => assert.deepEqual(await classify(page, blank), ['no face found']));
     assert.equal(await meshPixels(page), 0);
-    fs.rmSync(blank);
+    await assertBrokenPictureKeepsStartDisabled(page);
 
-    // A file the browser cannot show never enables Start.
-    const broken = path.join(os.tmpdir(), `moodaris-broken-${process.pid}.jpg`);
-    fs.writeFileSync(broken, 'not a picture');
-    await page.setInputFiles('#upload-file', broken);
-    await page.waitForTimeout(500);
-    assert.equal(await page.isEnabled('#start'), false);
-    fs.rmSync(broken);
-
-    await page.evaluate(() => navigator.serviceWorker.ready);
-    await app.server.close();
-    await app.context.setOffline(true);
-    await page.reload();
-    await waitUntilReady(page);
+    await reopenOffline(app);
     const last = pictures[pictures.length - 1];
     assert.equal(winner(await classify(page, last.file)).name, last.label);
     assert.deepEqual(app.blocked, [], 'requests beyond this machine');

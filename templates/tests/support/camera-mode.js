@@ -5,6 +5,7 @@
 
 const assert = require('node:assert/strict');
 const { TIMEOUT } = require('./browser');
+const { resultListTexts } = require('./image-app');
 
 async function textOf(page, selector, expected) {
   await page.waitForFunction(([s, t]) => document.querySelector(s).textContent === t, [selector, expected],
@@ -13,12 +14,6 @@ async function textOf(page, selector, expected) {
 }
 
 const shown = (page, selectors) => Promise.all(selectors.map((selector) => page.isVisible(selector)));
-
-// The texts of the result list (face and emotion apps), once it has one.
-async function resultListTexts(page) {
-  await page.waitForSelector('#results li', { timeout: TIMEOUT });
-  return page.$$eval('#results li', (items) => items.map((item) => item.textContent));
-}
 
 // Returns what `readResult` reads of the first capture (by default the texts
 // of the result list).

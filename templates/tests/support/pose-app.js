@@ -9,12 +9,12 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { test } = require('node:test');
-const sharp = require('sharp');
 const { startStaticServer } = require('./static-server');
 const { writeFakeCameraVideo } = require('./fake-camera');
 const { servePublishedTemplate } = require('./published-app');
 const { exerciseCameraMode } = require('./camera-mode');
 const { checkPhoneAndDesktopLayout } = require('./layout');
+const { assertBrokenPictureKeepsStartDisabled, reopenOffline, withBlankPicture } = require('./image-app');
 const {
   TIMEOUT, fakeCameraArgs, openApp, timedRuns, waitUntilReady,
 } = require('./browser');
@@ -99,25 +99,11 @@ function definePoseAppTests(app) {
         assert.ok(files.some((file) => file.endsWith(app.detectorLibrary)), `the worker loads ${app.detectorLibrary}`);
         assert.deepEqual(await detectorGlobalsInPage(page), [], 'the detector stays out of the page');
 
-        const blank = path.join(os.tmpdir(), `${name}-blank-${process.pid}.png`);
-        await sharp({ create: { width: 320, height: 240, channels: 3, background: '#336699' } }).png().toFile(blank);
-        assert.equal(await classify(page, blank), `no ${app.subject} found`);
+        await withBlankPicture(async (blank) => assert.equal(await classify(page, blank), `no ${app.subject} found`));
         assert.equal(await overlayPixels(page, app.overlay), 0, 'nothing is drawn');
-        fs.rmSync(blank);
+        await assertBrokenPictureKeepsStartDisabled(page);
 
-        // A file the browser cannot show never enables Start.
-        const broken = path.join(os.tmpdir(), `${name}-broken-${process.pid}.jpg`);
-        fs.writeFileSync(broken, 'not a picture');
-        await page.setInputFiles('#upload-file', broken);
-        await page.waitForTimeout(500);
-        assert.equal(await page.isEnabled('#start'), false);
-        fs.rmSync(broken);
-
-        await page.evaluate(() => navigator.serviceWorker.ready);
-        await opened.server.close();
-        await opened.context.setOffline(true);
-        await page.reload();
-        await waitUntilReady(page);
+        await reopenOffline(opened);
         const last = pictures[pictures.length - 1];
         assert.equal(await classify(page, last.file), last.label);
         assert.deepEqual(opened.blocked, [], 'requests beyond this machine');

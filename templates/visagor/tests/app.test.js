@@ -12,8 +12,12 @@ const { startStaticServer } = require('../../tests/support/static-server');
 const { writeFixtureModel } = require('../../tests/support/fixture-model');
 const { writeFakeCameraVideo } = require('../../tests/support/fake-camera');
 const { servePublishedTemplate } = require('../../tests/support/published-app');
+const { exerciseCameraMode } = require('../../tests/support/camera-mode');
 const {
-  TIMEOUT, fakeCameraArgs, openApp, timedRuns, waitUntilReady,
+  classifyToList, reopenOffline, winner, withBrokenPicture,
+} = require('../../tests/support/image-app');
+const {
+  TIMEOUT, fakeCameraArgs, openApp, timedRuns,
 } = require('../../tests/support/browser');
 
 const TEMPLATE = path.resolve(__dirname, '..');
@@ -36,23 +40,8 @@ function serveWithModel(modelFolder) {
   return startStaticServer(TEMPLATE, { '/model/': modelFolder });
 }
 
-// Chooses a picture, presses Start and returns the texts of the result list.
-async function classify(page, file) {
-  await page.evaluate(() => document.getElementById('results').replaceChildren());
-  await page.setInputFiles('#upload-file', file);
-  await page.click('#start');
-  await page.waitForSelector('#results li', { timeout: TIMEOUT });
-  return page.$$eval('#results li', (items) => items.map((item) => item.textContent));
-}
-
-function winner(texts) {
-  const shares = texts.map((text) => {
-    const match = /^(.*): (\d+) %$/.exec(text);
-    assert.ok(match, `result line "${text}"`);
-    return { name: match[1], percent: Number(match[2]) };
-  });
-  return shares.reduce((best, share) => (share.percent > best.percent ? share : best));
-}
+// The face app enables Start as soon as a file is chosen.
+const classify = (page, file) => classifyToList(page, file, { waitForStart: false });
 
 function fixtureFolder(valuePerInput) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'visagor-model-'));
@@ -70,16 +59,9 @@ test('the trained model names the class of every test picture, also offline', { 
     });
 
     // A file the browser cannot show must not be classified as the last face.
-    const broken = path.join(os.tmpdir(), `visagor-broken-${process.pid}.jpg`);
-    fs.writeFileSync(broken, 'not a picture');
-    assert.deepEqual(await classify(app.page, broken), ['no face found']);
-    fs.rmSync(broken);
+    await withBrokenPicture(async (broken) => assert.deepEqual(await classify(app.page, broken), ['no face found']));
 
-    await app.page.evaluate(() => navigator.serviceWorker.ready);
-    await app.server.close();
-    await app.context.setOffline(true);
-    await app.page.reload();
-    await waitUntilReady(app.page);
+    await reopenOffline(app);
     const last = pictures[pictures.length - 1];
     assert.equal(winner(await classify(app.page, last.file)).name, last.label);
     assert.deepEqual(app.blocked, [], 'requests beyond this machine');
@@ -135,35 +117,12 @@ test('the page fits a 360 px wide phone screen and keeps its desktop size at 480
 });
 
 test('camera mode classifies snapshots until stopped and toggles back', { timeout: 2 * TIMEOUT }, async () => {
-  const video = await writeFakeCameraVideo(testPictures()[0].file,
-    path.join(os.tmpdir(), `visagor-camera-${process.pid}.y4m`));
+  const picture = testPictures()[0];
+  const video = await writeFakeCameraVideo(picture.file, path.join(os.tmpdir(), `visagor-camera-${process.pid}.y4m`));
   const app = await openApp(serveTrainedApp(), fakeCameraArgs(video));
-  const { page } = app;
-  const text = async (selector, expected) => {
-    await page.waitForFunction(([s, t]) => document.querySelector(s).textContent === t, [selector, expected],
-      { timeout: TIMEOUT }).catch(() => {});
-    return page.textContent(selector);
-  };
-  const shown = (selector) => page.isVisible(selector);
   try {
-    await page.click('#type');
-    assert.equal(await text('#type', 'Image'), 'Image');
-    assert.deepEqual([await shown('#webcam'), await shown('#input-file'), await shown('#image')], [true, false, false]);
-    assert.equal(await page.isEnabled('#start'), true);
-
-    await page.click('#start');
-    assert.equal(await text('#start', 'Stop'), 'Stop');
-    await page.waitForSelector('#results li', { timeout: TIMEOUT });
-    const texts = await page.$$eval('#results li', (items) => items.map((item) => item.textContent));
-    assert.equal(winner(texts).name, testPictures()[0].label, texts.join(', '));
-    assert.deepEqual(await page.$eval('#canvas', (canvas) => [canvas.width, canvas.height]), [480, 360]);
-
-    await page.click('#start');
-    assert.equal(await text('#start', 'Start'), 'Start');
-    await page.click('#type');
-    assert.equal(await text('#type', 'Webcam'), 'Webcam');
-    assert.deepEqual([await shown('#webcam'), await shown('#input-file')], [false, true]);
-    assert.equal(await page.$eval('#canvas', (canvas) => canvas.style.border), '1px solid gray');
+    const texts = await exerciseCameraMode(app.page);
+    assert.equal(winner(texts).name, picture.label, texts.join(', '));
   } finally {
     await app.close();
     fs.rmSync(video, { force: true });

@@ -1,0 +1,86 @@
+// What the browser tests of the image apps share beyond opening the app: the
+// result list of the face and emotion apps and its winner, scratch pictures,
+// the check that a file the browser cannot show never enables Start, and the
+// app reopened with the network gone.
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const sharp = require('sharp');
+const { TIMEOUT, waitUntilReady } = require('./browser');
+
+// The texts of the result list (face and emotion apps), once it has one.
+async function resultListTexts(page) {
+  await page.waitForSelector('#results li', { timeout: TIMEOUT });
+  return page.$$eval('#results li', (items) => items.map((item) => item.textContent));
+}
+
+// Chooses a picture, presses Start once the app lets it (at once with
+// `waitForStart` false) and returns the texts of the result list.
+async function classifyToList(page, file, { waitForStart = true } = {}) {
+  await page.evaluate(() => document.getElementById('results').replaceChildren());
+  await page.setInputFiles('#upload-file', file);
+  if (waitForStart) {
+    await page.waitForFunction(() => !document.getElementById('start').disabled, null, { timeout: TIMEOUT });
+  }
+  await page.click('#start');
+  return resultListTexts(page);
+}
+
+// The class with the highest share in result lines "<class>: <n> %".
+function winner(texts) {
+  const shares = texts.map((text) => {
+    const match = /^(.*): (\d+) %$/.exec(text);
+    assert.ok(match, `result line "${text}"`);
+    return { name: match[1], percent: Number(match[2]) };
+  });
+  return shares.reduce((best, share) => (share.percent > best.percent ? share : best));
+}
+
+// A scratch file; `write(file)` makes it, and it is removed after `use(file)`.
+async function withScratchFile(name, write, use) {
+  const file = path.join(os.tmpdir(), `${process.pid}-${name}`);
+  await write(file);
+  try {
+    return await use(file);
+  } finally {
+    fs.rmSync(file, { force: true });
+  }
+}
+
+// A plain blue picture: no face, hand or body in it.
+const withBlankPicture = (use) => withScratchFile('blank.png', (file) => sharp({
+  create: { width: 320, height: 240, channels: 3, background: '#336699' },
+}).png().toFile(file), use);
+
+const withBrokenPicture = (use) => withScratchFile('broken.jpg', (file) => fs.writeFileSync(file, 'not a picture'), use);
+
+async function assertBrokenPictureKeepsStartDisabled(page) {
+  await withBrokenPicture(async (file) => {
+    await page.setInputFiles('#upload-file', file);
+    await page.waitForTimeout(500);
+    assert.equal(await page.isEnabled('#start'), false, 'Start is enabled for a file that is no picture');
+  });
+}
+
+// Once the service worker holds the app: the server gone, the browser
+// offline, the page loaded again and ready.
+async function reopenOffline(app) {
+  await app.page.evaluate(() => navigator.serviceWorker.ready);
+  await app.server.close();
+  await app.context.setOffline(true);
+  await app.page.reload();
+  await waitUntilReady(app.page);
+}
+
+module.exports = {
+  resultListTexts,
+  classifyToList,
+  winner,
+  withBlankPicture,
+  withBrokenPicture,
+  assertBrokenPictureKeepsStartDisabled,
+  reopenOffline,
+};
