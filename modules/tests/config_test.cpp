@@ -9,15 +9,6 @@
 namespace velmtest {
 namespace {
 
-velmkit::TEdit* editWithTag(ModuleHost& host, int tag) {
-  for (velmkit::TEdit* edit : host.optionEdits()) {
-    if (edit->Tag() == tag && edit->Visible()) {
-      return edit;
-    }
-  }
-  return nullptr;
-}
-
 std::vector<velmkit::TEdit*> publishingEdits(ModuleHost& host) {
   std::vector<velmkit::TEdit*> hidden;
   for (velmkit::TEdit* edit : host.optionEdits()) {
@@ -26,24 +17,6 @@ std::vector<velmkit::TEdit*> publishingEdits(ModuleHost& host) {
     }
   }
   return hidden;
-}
-
-// Runs Python in the project folder; returns what it printed.
-std::string runPython(const std::filesystem::path& folder, const std::string& code) {
-  const std::string script = (folder / "probe_config.py").string();
-  FILE* file = std::fopen(script.c_str(), "w");
-  std::fputs(code.c_str(), file);
-  std::fclose(file);
-  const std::string command = "cd '" + folder.string() + "' && '" VELM_PYTHON "' probe_config.py 2>&1";
-  std::string output;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) {
-      output += buffer;
-    }
-    ::pclose(pipe);
-  }
-  return output;
 }
 
 class ConfigTest : public testing::TestWithParam<ModuleFacts> {};

@@ -98,6 +98,31 @@ std::string modulePath(const std::string& deliverable) {
 
 std::string printName(const ModuleFacts& facts) { return facts.deliverable; }
 
+std::string runPython(const fs::path& folder, const std::string& code) {
+  velmtest::WriteFile(folder / "probe_config.py", code);
+  const std::string command = "cd '" + folder.string() +
+                              "' && PYTHONPATH='" VELM_TEMPLATES_DIR
+                              "/common/python' PYTHONDONTWRITEBYTECODE=1 '" VELM_PYTHON "' probe_config.py 2>&1";
+  std::string output;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) {
+      output += buffer;
+    }
+    ::pclose(pipe);
+  }
+  return output;
+}
+
+velmkit::TEdit* editWithTag(ModuleHost& host, int tag) {
+  for (velmkit::TEdit* edit : host.optionEdits()) {
+    if (edit->Tag() == tag && edit->Visible()) {
+      return edit;
+    }
+  }
+  return nullptr;
+}
+
 void PrintTo(const ModuleFacts& facts, std::ostream* out) { *out << facts.deliverable; }
 
 LoadedModule::LoadedModule(const std::string& path) : handle_(::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {

@@ -67,6 +67,14 @@ class ProjectCopy {
   std::filesystem::path folder_;
 };
 
+// Runs `code` with the project's Python in `folder`, the shared template
+// utilities importable as `utils`; returns what it printed.
+std::string runPython(const std::filesystem::path& folder, const std::string& code);
+
+class ModuleHost;
+// The visible "Build Options" edit with that tag, or nullptr.
+velmkit::TEdit* editWithTag(ModuleHost& host, int tag);
+
 struct RecordedRun {
   std::string entry;
 };
