@@ -32,7 +32,8 @@ inline std::optional<int> ParseCommandLine(CLI::App& app, int argc, const char* 
   }
   const std::string first = argv[1];
   const auto named = [&](const CLI::App* command) { return command->get_name() == first; };
-  if (first[0] != '-' && !app.get_subcommands([](const CLI::App*) { return true; }).empty() && app.get_subcommands(named).empty()) {
+  if (first[0] != '-' && !app.get_subcommands([](const CLI::App*) { return true; }).empty() &&
+      app.get_subcommands(named).empty()) {
     std::cerr << app.get_name() << ": unknown command '" << first << "' (see " << app.get_name() << " --help)\n";
     return 2;
   }
