@@ -11,16 +11,20 @@ os.environ["TF_CPP_MIN_LOG_LEVEL"] = "2"
 import config  # noqa: E402
 from pyqnet import pyqnet  # noqa: E402
 from utils.dataset_utils import get_classes  # noqa: E402
-from utils.eval_utils import argmax, generate_qnet_training_history  # noqa: E402
+from utils.eval_utils import argmax  # noqa: E402
 from utils.log_utils import say  # noqa: E402
 from utils.model_files import move_into, save_engine  # noqa: E402
-from utils.qnet_training import compute_engine, read_engine_table, table_outputs, train_engine  # noqa: E402
+from utils.qnet_training import (  # noqa: E402
+    QNET_LOG,
+    TRAINING_TABLE,
+    compute_engine,
+    read_engine_table,
+    table_outputs,
+    train_engine,
+    write_engine_report,
+)
 
 MODEL_INFO = "model_info.json"
-TRAINING_TABLE = "training_data.csv"
-# The engine writes one table per epoch beside this name (log/qnet1.csv, ...).
-# The folder is shared: the host keeps its build log there.
-QNET_LOG = os.path.join("log", "qnet.csv")
 QNET_REPORT = "Q-Net (Emotion classification)"
 
 
@@ -40,16 +44,11 @@ def main():
     if not move_into(config.model_path, MODEL_INFO):
         print("File model_info.json not created.")
 
-    labels = [argmax(y) for y in ys]
-    predictions = [argmax(compute_engine(handle, x)) for x in xs]
-    say("Training accuracy: %s" % (sum(1 for a, b in zip(labels, predictions) if a == b) / len(labels)))
-
+    right = sum(1 for x, y in zip(xs, ys) if argmax(compute_engine(handle, x)) == argmax(y))
+    say("Training accuracy: %s" % (right / len(xs)))
     if config.with_qnet_report:
-        from utils.report_utils import create_qnet_report
-
-        history = generate_qnet_training_history(QNET_LOG, ys)
-        datasets = [("Train data", labels, predictions)]
-        print("Save %s" % create_qnet_report(QNET_REPORT, history, datasets, get_classes(config.train_images_path)))
+        write_engine_report(QNET_REPORT, handle, get_classes(config.train_images_path), ys,
+                            tables=[("Train data", TRAINING_TABLE)])
 
 
 if __name__ == "__main__":

@@ -16,7 +16,8 @@ import numpy
 import pytest
 
 from conftest import TEMPLATES
-from utils.qnet_training import compute_engine, on_engine_grid, train_engine
+from utils.dataset_utils import write_feature_table
+from utils.qnet_training import TEST_TABLE, check_on_test_table, compute_engine, on_engine_grid, train_engine
 
 ENGINE_JS = os.path.join(TEMPLATES, "common", "image-app", "engine.js")
 NODE = shutil.which("node")
@@ -126,3 +127,16 @@ console.log(JSON.stringify(rows.map((row) => evaluateEngine(qnet, row))));
 def test_no_patterns_stop_the_training_with_a_message(engine_project):
     with pytest.raises(SystemExit, match="No patterns to train the engine on"):
         train_engine([], [], 2, 10)
+
+
+def test_the_test_table_is_written_and_checked_as_the_apps_evaluate_or_an_old_one_removed(engine_project, capsys):
+    xs = [[0.1, 0.9], [0.9, 0.1]] * 4
+    ys = [[100.0, 0.0], [0.0, 100.0]] * 4
+    handle = train_engine(xs, ys, 2, 20)
+
+    check_on_test_table(handle, 2, lambda path: write_feature_table(path, [[0.10004, 0.9], [0.9, 0.1]], ys[:2]))
+    assert "Test accuracy: 1.0" in capsys.readouterr().out
+
+    # No test set this time: the table of the run before must not stand for this model's test.
+    check_on_test_table(handle, 2)
+    assert not os.path.exists(TEST_TABLE)

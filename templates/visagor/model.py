@@ -27,15 +27,3 @@ def create_model(img_height, img_width, classes_num):
     return tf_keras.Sequential(layers)
 
 
-def compile_model(model):
-    # The loss is told that it receives logits although the network ends in a
-    # soft-max; the shipped models were trained so, and retraining keeps it.
-    model.compile(optimizer=tf_keras.optimizers.Adam(),
-                  loss=tf_keras.losses.SparseCategoricalCrossentropy(from_logits=True),
-                  metrics=["accuracy"])
-    return model
-
-
-def create_feature_model(model):
-    """The network from its input up to the flatten layer, third from the end."""
-    return tf_keras.Model(inputs=model.inputs, outputs=model.layers[-3].output)

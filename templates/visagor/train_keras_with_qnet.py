@@ -16,28 +16,28 @@ import numpy as np  # noqa: E402
 import splitfolders  # noqa: E402
 
 import config  # noqa: E402
-from model import compile_model, create_feature_model, create_model  # noqa: E402
+from model import create_model  # noqa: E402
 from pyqnet import pyqnet  # noqa: E402
 from utils.dataset_utils import (  # noqa: E402
     generate_multioutput_csv_from_dataset,
     generate_multioutput_xy_arrays_from_dataset,
     prepare_image_generator_from_directory,
     prepare_images_from_directory,
-    read_feature_table,
 )
-from utils.eval_utils import argmax, generate_qnet_training_history, test_multioutput_qnet_model_with_csv  # noqa: E402
 from utils.log_utils import keras_progress, say  # noqa: E402
 from utils.model_files import move_into, save_engine, save_h5, write_json  # noqa: E402
-from utils.qnet_training import compute_engine, train_engine  # noqa: E402
+from utils.networks import compile_classifier, partial_network  # noqa: E402
+from utils.qnet_training import (  # noqa: E402
+    QNET_LOG,
+    TRAINING_TABLE,
+    check_on_test_table,
+    train_engine,
+    write_engine_report,
+)
 
 SPLIT_RATIO = (0.9, 0.1)
 SPLIT_SEED = 1337
 MODEL_INFO = "model_info.json"
-TRAINING_TABLE = "training_data.csv"
-TEST_TABLE = "test_data.csv"
-# The engine writes one table per epoch beside this name (log/qnet1.csv, ...).
-# The folder is shared: the host keeps its build log there.
-QNET_LOG = os.path.join("log", "qnet.csv")
 KERAS_REPORT = "Keras (Face classification)"
 QNET_REPORT = "Q-Net (Face classification)"
 
@@ -72,10 +72,6 @@ def test_pictures(class_names):
         return None
 
 
-def predicted_classes(predict, rows):
-    return [argmax(predict(row)) for row in rows]
-
-
 def keras_dataset_predictions(model, dataset):
     labels, predictions = [], []
     for images, batch_labels in dataset:
@@ -85,22 +81,15 @@ def keras_dataset_predictions(model, dataset):
 
 
 def write_reports(model, history, class_names, handle, ys, test_set):
-    from utils.report_utils import create_keras_report, create_qnet_report
-
     if config.with_keras_report:
+        from utils.report_utils import create_keras_report
+
         datasets = [("Train data",) + keras_dataset_predictions(model, pictures(config.train_images_path, False))]
         if test_set is not None:
             datasets.append(("Test data",) + keras_dataset_predictions(model, test_set))
         print("Save %s" % create_keras_report(KERAS_REPORT, model, history, datasets, class_names))
     if config.with_qnet_report:
-        predict = lambda x: compute_engine(handle, x)  # noqa: E731
-        datasets = []
-        for name, table in (("Train data", TRAINING_TABLE), ("Test data", TEST_TABLE)):
-            if os.path.exists(table):
-                xs, table_ys = read_feature_table(table, len(class_names))
-                datasets.append((name, [argmax(y) for y in table_ys], predicted_classes(predict, xs)))
-        qnet_history = generate_qnet_training_history(QNET_LOG, ys)
-        print("Save %s" % create_qnet_report(QNET_REPORT, qnet_history, datasets, class_names))
+        write_engine_report(QNET_REPORT, handle, class_names, ys)
 
 
 def main():
@@ -112,12 +101,12 @@ def main():
 
     train_set = pictures(os.path.join(config.train_shuffled_images_path, "train"))
     validation_set = pictures(os.path.join(config.train_shuffled_images_path, "val"))
-    model = compile_model(create_model(config.img_height, config.img_width, classes_num))
+    model = compile_classifier(create_model(config.img_height, config.img_width, classes_num), class_indices=True)
     say("training the face network: %d classes, %d epochs" % (classes_num, config.keras_epochs))
     history = model.fit(train_set, validation_data=validation_set, epochs=config.keras_epochs, verbose=2,
                         callbacks=[keras_progress(config.keras_epochs)])
 
-    feature_model = create_feature_model(model)
+    feature_model = partial_network(model)
     shutil.rmtree(config.model_path, ignore_errors=True)
     os.makedirs(config.model_path)
     save_h5(feature_model, os.path.join(config.model_path, "keras_model.h5"))
@@ -140,13 +129,8 @@ def main():
         print("File model_info.json not created.")
 
     test_set = test_pictures(class_names)
-    if test_set is None:
-        # A table of an earlier run must not pass for this model's test.
-        if os.path.exists(TEST_TABLE):
-            os.remove(TEST_TABLE)
-    else:
-        generate_multioutput_csv_from_dataset(test_set, feature_model, classes_num, TEST_TABLE)
-        test_multioutput_qnet_model_with_csv(lambda x: compute_engine(handle, x), TEST_TABLE, classes_num)
+    check_on_test_table(handle, classes_num, None if test_set is None else (
+        lambda path: generate_multioutput_csv_from_dataset(test_set, feature_model, classes_num, path)))
     write_reports(model, history.history, class_names, handle, ys, test_set)
 
 

@@ -18,11 +18,17 @@ import tf_keras  # noqa: E402
 
 import config  # noqa: E402
 from pyqnet import pyqnet  # noqa: E402
-from utils.dataset_utils import get_classes, one_hot_targets, read_feature_table, write_feature_table  # noqa: E402
-from utils.eval_utils import argmax, generate_qnet_training_history, test_multioutput_qnet_model_with_csv  # noqa: E402
+from utils.dataset_utils import get_classes, one_hot_targets, write_feature_table  # noqa: E402
 from utils.log_utils import keras_progress, say  # noqa: E402
 from utils.model_files import move_into, save_engine, save_h5, write_json  # noqa: E402
-from utils.qnet_training import compute_engine, train_engine  # noqa: E402
+from utils.networks import compile_classifier, partial_network  # noqa: E402
+from utils.qnet_training import (  # noqa: E402
+    QNET_LOG,
+    TRAINING_TABLE,
+    check_on_test_table,
+    train_engine,
+    write_engine_report,
+)
 from utils.spectrogram_utils import IMAGE_SIZE, read_wav, sound_files, spectrogram_image  # noqa: E402
 
 TRAIN_SHARE = 0.9
@@ -31,10 +37,6 @@ TRAIN_SHARE = 0.9
 SEED = 1337
 BLOCK_FILTERS = (16, 16, 16, 32, 32)
 MODEL_INFO = "model_info.json"
-TRAINING_TABLE = "training_data.csv"
-TEST_TABLE = "test_data.csv"
-# The engine writes one table per epoch beside this name (log/qnet1.csv, ...).
-QNET_LOG = os.path.join("log", "qnet.csv")
 KERAS_REPORT = "Keras (Speech commands classification)"
 QNET_REPORT = "Q-Net (Speech commands classification)"
 
@@ -59,13 +61,7 @@ def create_model(classes_num):
         tf_keras.layers.Dense(classes_num, kernel_initializer="glorot_uniform"),
         tf_keras.layers.Activation("softmax"),
     ]
-    model = tf_keras.Sequential(layers)
-    # The loss is told that it receives logits although the network ends in a
-    # soft-max, as the face network is trained.
-    model.compile(optimizer=tf_keras.optimizers.Adam(),
-                  loss=tf_keras.losses.SparseCategoricalCrossentropy(from_logits=True),
-                  metrics=["accuracy"])
-    return model
+    return compile_classifier(tf_keras.Sequential(layers), class_indices=True)
 
 
 def spectrograms(files):
@@ -81,21 +77,14 @@ def features_and_targets(feature_model, images, labels, classes_num):
 
 
 def write_reports(model, history, class_names, handle, ys, datasets):
-    from utils.report_utils import create_keras_report, create_qnet_report
-
     if config.with_keras_report:
+        from utils.report_utils import create_keras_report
+
         keras_sets = [(name, list(labels), [int(p) for p in np.argmax(model.predict(images, verbose=0), axis=1)])
                       for name, images, labels in datasets]
         print("Save %s" % create_keras_report(KERAS_REPORT, model, history, keras_sets, class_names))
     if config.with_qnet_report:
-        qnet_sets = []
-        for name, table in (("Train data", TRAINING_TABLE), ("Test data", TEST_TABLE)):
-            if os.path.exists(table):
-                xs, table_ys = read_feature_table(table, len(class_names))
-                qnet_sets.append((name, [argmax(y) for y in table_ys],
-                                  [argmax(compute_engine(handle, x)) for x in xs]))
-        qnet_history = generate_qnet_training_history(QNET_LOG, ys)
-        print("Save %s" % create_qnet_report(QNET_REPORT, qnet_history, qnet_sets, class_names))
+        write_engine_report(QNET_REPORT, handle, class_names, ys)
 
 
 def main():
@@ -120,7 +109,7 @@ def main():
                         batch_size=max(config.batch_size, 1), epochs=config.keras_epochs, verbose=2,
                         callbacks=[keras_progress(config.keras_epochs)])
 
-    feature_model = tf_keras.Model(inputs=model.inputs, outputs=model.layers[-3].output)
+    feature_model = partial_network(model)
     shutil.rmtree(config.model_path, ignore_errors=True)
     os.makedirs(config.model_path)
     save_h5(feature_model, os.path.join(config.model_path, "keras_model.h5"))
@@ -137,16 +126,15 @@ def main():
         print("File model_info.json not created.")
 
     datasets = [("Train data", images, labels)]
+    write_test_table = None
     if test_files:
         test_images, test_labels = spectrograms(test_files)
-        test_xs, test_ys = features_and_targets(feature_model, test_images, test_labels, classes_num)
-        write_feature_table(TEST_TABLE, test_xs, test_ys)
-        print("Save %s" % TEST_TABLE)
-        test_multioutput_qnet_model_with_csv(lambda x: compute_engine(handle, x), TEST_TABLE, classes_num)
         datasets.append(("Test data", test_images, test_labels))
-    elif os.path.exists(TEST_TABLE):
-        # A table of an earlier run must not pass for this model's test.
-        os.remove(TEST_TABLE)
+
+        def write_test_table(path):
+            write_feature_table(path, *features_and_targets(feature_model, test_images, test_labels, classes_num))
+            print("Save %s" % path)
+    check_on_test_table(handle, classes_num, write_test_table)
     write_reports(model, history.history, class_names, handle, ys, datasets)
 
 

@@ -11,19 +11,20 @@ sys.dont_write_bytecode = True
 
 import config  # noqa: E402
 from pyqnet import pyqnet  # noqa: E402
-from utils.dataset_utils import get_classes, one_hot_targets, read_feature_table, write_feature_table  # noqa: E402
-from utils.eval_utils import argmax, generate_qnet_training_history, test_multioutput_qnet_model_with_csv  # noqa: E402
+from utils.dataset_utils import get_classes, one_hot_targets, write_feature_table  # noqa: E402
 from utils.log_utils import say  # noqa: E402
 from utils.model_files import move_into, save_engine, write_json  # noqa: E402
-from utils.qnet_training import compute_engine, train_engine  # noqa: E402
+from utils.qnet_training import (  # noqa: E402
+    QNET_LOG,
+    TRAINING_TABLE,
+    check_on_test_table,
+    train_engine,
+    write_engine_report,
+)
 from utils.spectrogram_utils import read_wav, sound_files, spectrum  # noqa: E402
 
 MODEL_INFO = "model_info.json"
 RAW_TABLE = "raw_data.csv"
-TRAINING_TABLE = "training_data.csv"
-TEST_TABLE = "test_data.csv"
-# The engine writes one table per epoch beside this name (log/qnet1.csv, ...).
-QNET_LOG = os.path.join("log", "qnet.csv")
 QNET_REPORT = "Q-Net (Speaker classification)"
 
 
@@ -34,18 +35,6 @@ def spectrum_table(path, files, classes_num):
     write_feature_table(path, xs, ys)
     print("Save %s" % path)
     return xs, ys
-
-
-def write_report(handle, ys, class_names):
-    from utils.report_utils import create_qnet_report
-
-    datasets = []
-    for name, table in (("Train data", TRAINING_TABLE), ("Test data", TEST_TABLE)):
-        if os.path.exists(table):
-            xs, table_ys = read_feature_table(table, len(class_names))
-            datasets.append((name, [argmax(y) for y in table_ys], [argmax(compute_engine(handle, x)) for x in xs]))
-    history = generate_qnet_training_history(QNET_LOG, ys)
-    print("Save %s" % create_qnet_report(QNET_REPORT, history, datasets, class_names))
 
 
 def main():
@@ -69,14 +58,10 @@ def main():
         print("File model_info.json not created.")
 
     test_files = sound_files(config.test_path, class_names) if os.path.isdir(config.test_path) else []
-    if test_files:
-        spectrum_table(TEST_TABLE, test_files, classes_num)
-        test_multioutput_qnet_model_with_csv(lambda x: compute_engine(handle, x), TEST_TABLE, classes_num)
-    elif os.path.exists(TEST_TABLE):
-        # A table of an earlier run must not pass for this model's test.
-        os.remove(TEST_TABLE)
+    write_test_table = (lambda path: spectrum_table(path, test_files, classes_num)) if test_files else None
+    check_on_test_table(handle, classes_num, write_test_table)
     if config.with_qnet_report:
-        write_report(handle, ys, class_names)
+        write_engine_report(QNET_REPORT, handle, class_names, ys)
 
 
 if __name__ == "__main__":

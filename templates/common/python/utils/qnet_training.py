@@ -14,10 +14,22 @@ import os
 import sys
 
 from utils.dataset_utils import read_feature_table
-from utils.eval_utils import clear_epoch_log_tables
+from utils.eval_utils import (
+    argmax,
+    clear_epoch_log_tables,
+    generate_qnet_training_history,
+    test_multioutput_qnet_model_with_csv,
+)
 from utils.log_utils import say
 
 ENGINE_GRID = 10000
+# The engine's training patterns as it saves them, and the test patterns.
+TRAINING_TABLE = "training_data.csv"
+TEST_TABLE = "test_data.csv"
+# With the training report on, the engine writes one table of outputs per
+# epoch beside this name (log/qnet1.csv, ...); the folder is shared with the
+# host's build log.
+QNET_LOG = os.path.join("log", "qnet.csv")
 
 
 def _on_grid(value):
@@ -66,13 +78,16 @@ def read_engine_table(path, outputs_count):
         sys.exit(str(error))
 
 
-def train_engine(xs, ys, outputs, epochs, log_path=None, subject=None):
+def train_engine(xs, ys, outputs, epochs, log_path=None, subject=None, intervals=None):
     """Creates the engine model, adds every pattern on the grid and trains it; returns the pyqnet handle.
 
     With `log_path` (such as log/qnet.csv) the engine writes one table of
     outputs per epoch beside it, for the training report; older tables go
     first. A `subject` (one of several engines a script trains) heads the
-    training line, which is then the only line the console shows of it.
+    training line, which is then the only line the console shows of it. The
+    engine grows each input's intervals from the training values; with
+    `intervals` every input starts with that many equal intervals of 0 to 1
+    instead and keeps them, less those that catch no training value.
     """
     from pyqnet import pyqnet
 
@@ -81,7 +96,7 @@ def train_engine(xs, ys, outputs, epochs, log_path=None, subject=None):
     inputs_count = len(xs[0])
     print("Inputs count: %s" % inputs_count)
     handle = pyqnet.new(layers=2, inputs=inputs_count, patterns=len(xs), epoch=epochs, outputs=outputs,
-                        intervals=0, autointervals=True)
+                        intervals=intervals or 0, autointervals=True)
     if handle < 0:
         sys.exit("Q-Net model not created (%s)." % handle)
     print("Start training Q-Net.")
@@ -100,3 +115,30 @@ def train_engine(xs, ys, outputs, epochs, log_path=None, subject=None):
         trained = pyqnet.train(handle)
     say(trained if subject is None else "%s: %s" % (subject, trained))
     return handle
+
+
+def check_on_test_table(handle, outputs, write_table=None):
+    """Writes the test patterns with `write_table(TEST_TABLE)` and checks the engine on them as the apps evaluate
+    it; without a test set (no `write_table`) removes the table of an earlier run, which must not pass for this
+    model's test."""
+    if write_table is None:
+        if os.path.exists(TEST_TABLE):
+            os.remove(TEST_TABLE)
+        return
+    write_table(TEST_TABLE)
+    test_multioutput_qnet_model_with_csv(lambda x: compute_engine(handle, x), TEST_TABLE, outputs)
+
+
+def write_engine_report(title, handle, class_names, ys, tables=(("Train data", TRAINING_TABLE),
+                                                                 ("Test data", TEST_TABLE))):
+    """The engine's training report `report/<title>.pdf`: its history from the epoch tables of QNET_LOG (`ys` are
+    the training targets) and a confusion matrix for each (name, feature table) of `tables` that exists."""
+    from utils.report_utils import create_qnet_report
+
+    datasets = []
+    for name, table in tables:
+        if os.path.exists(table):
+            xs, table_ys = read_feature_table(table, len(class_names))
+            datasets.append((name, [argmax(y) for y in table_ys], [argmax(compute_engine(handle, x)) for x in xs]))
+    history = generate_qnet_training_history(QNET_LOG, ys)
+    print("Save %s" % create_qnet_report(title, history, datasets, class_names))

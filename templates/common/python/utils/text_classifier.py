@@ -12,20 +12,16 @@ from dataclasses import dataclass
 
 import numpy as np
 
-from utils.dataset_utils import read_feature_table, write_feature_table
-from utils.eval_utils import argmax, generate_qnet_training_history, test_multioutput_qnet_model_with_csv
+from utils.dataset_utils import write_feature_table
 from utils.log_utils import keras_progress, say
 from utils.model_files import save_engine, save_h5, write_json
-from utils.qnet_training import compute_engine, on_engine_grid, train_engine
+from utils.networks import compile_classifier, partial_network
+from utils.qnet_training import QNET_LOG, TRAINING_TABLE, check_on_test_table, on_engine_grid, train_engine
+from utils.qnet_training import write_engine_report
 from utils.text_utils import app_tokens, fit_tokenizer, kept_word_index, pad, padded_sequences
 
 KERNEL_WIDTH = 4
 VALIDATION_SPLIT = 0.1
-TRAINING_TABLE = "training_data.csv"
-TEST_TABLE = "test_data.csv"
-# One engine table per epoch lands beside this name (log/qnet1.csv, ...);
-# the folder is shared with the host's build log.
-QNET_LOG = os.path.join("log", "qnet.csv")
 
 
 @dataclass
@@ -58,21 +54,7 @@ def create_text_network(max_features, sequence_length, embedding_dim, filters, c
 
 
 def compile_text_network(model):
-    import tf_keras
-
-    # The loss is told that it receives logits although the network ends in a
-    # soft-max, as the face network is trained; retraining keeps it so.
-    model.compile(optimizer=tf_keras.optimizers.Adam(),
-                  loss=tf_keras.losses.CategoricalCrossentropy(from_logits=True),
-                  metrics=["accuracy"])
-    return model
-
-
-def create_feature_model(model):
-    """The network from its input up to the pooled features, third layer from the end."""
-    import tf_keras
-
-    return tf_keras.Model(inputs=model.inputs, outputs=model.layers[-3].output)
+    return compile_classifier(model, class_indices=False)
 
 
 def one_hot(labels, classes_num):
@@ -148,7 +130,7 @@ def train_text_classifier(pyqnet, settings, class_names, train_rows, test_rows=N
         print("\nModel evaluation: ", evaluation)
         say("network accuracy on the test texts: %.3f" % evaluation[1])
 
-    feature_model = create_feature_model(model)
+    feature_model = partial_network(model)
     shutil.rmtree(settings.model_path, ignore_errors=True)
     os.makedirs(settings.model_path)
     save_h5(feature_model, os.path.join(settings.model_path, "keras_model.h5"))
@@ -162,24 +144,20 @@ def train_text_classifier(pyqnet, settings, class_names, train_rows, test_rows=N
     save_engine(pyqnet, handle, settings.model_path)
     print("Save Q-Net .csv training data to", pyqnet.save(handle, TRAINING_TABLE))
 
-    if test_set is None:
-        # A table of an earlier run must not pass for this model's test.
-        if os.path.exists(TEST_TABLE):
-            os.remove(TEST_TABLE)
-    else:
+    def write_test_table(path):
         test_x, test_labels = test_set
-        write_feature_table(TEST_TABLE, features_of(feature_model, test_x).tolist(),
-                            engine_targets(test_labels, classes_num))
-        test_multioutput_qnet_model_with_csv(lambda row: compute_engine(handle, row), TEST_TABLE, classes_num)
+        write_feature_table(path, features_of(feature_model, test_x).tolist(), engine_targets(test_labels, classes_num))
+
+    check_on_test_table(handle, classes_num, None if test_set is None else write_test_table)
     write_reports(settings, model, history.history, class_names, handle, (x, labels), test_set, ys)
 
 
 def write_reports(settings, model, history, class_names, handle, train_set, test_set, ys):
     if not (settings.with_keras_report or settings.with_qnet_report):
         return
-    from utils.report_utils import create_keras_report, create_qnet_report
-
     if settings.with_keras_report:
+        from utils.report_utils import create_keras_report
+
         datasets = []
         for name, dataset in (("Test data", test_set), ("Train data", train_set)):
             if dataset is not None:
@@ -188,11 +166,4 @@ def write_reports(settings, model, history, class_names, handle, train_set, test
         report = create_keras_report("Keras (%s)" % settings.report_subject, model, history, datasets, class_names)
         print("Save %s" % report)
     if settings.with_qnet_report:
-        datasets = []
-        for name, table in (("Train data", TRAINING_TABLE), ("Test data", TEST_TABLE)):
-            if os.path.exists(table):
-                xs, table_ys = read_feature_table(table, len(class_names))
-                datasets.append((name, [argmax(y) for y in table_ys],
-                                 [argmax(compute_engine(handle, row)) for row in xs]))
-        history = generate_qnet_training_history(QNET_LOG, ys)
-        print("Save %s" % create_qnet_report("Q-Net (%s)" % settings.report_subject, history, datasets, class_names))
+        write_engine_report("Q-Net (%s)" % settings.report_subject, handle, class_names, ys)
