@@ -4,12 +4,12 @@
 import {
   CLASS_MAP_URL, FRAME_HEIGHT, FRAME_WIDTH, MAX_PICTURE_SIDE, VIDEO_INFERENCE_INTERVAL, WARMUP_PICTURE_URL, WORKER_URL,
 } from './utils/constants.js';
-import { registerServiceWorker, startApp } from './utils/app-start.js';
-import { enterMode, pageElements, toggleCapture } from './utils/page-mode.js';
-import { IntervalCapture, createCamera } from './utils/camera.js';
+import {
+  cameraPage, enterMode, setCanvasSize, startImagePage, toggleCapture,
+} from './utils/page-mode.js';
 import { checkEngine, loadClassNames } from './utils/engine.js';
 import {
-  loadPicture, picturePixels, pictureSize, readAsDataURL,
+  latestPictureLoader, loadPicture, picturePixels, pictureSize,
 } from './utils/picture.js';
 import { interpretPercentages } from './utils/result-interpretation.js';
 import { resultTexts, showResultList } from './utils/result-list.js';
@@ -18,24 +18,15 @@ import { DetectorWorker } from './utils/worker-client.js';
 
 const NO_FACE = 'no face found';
 
-const page = pageElements();
-const {
-  image, canvas, uploadFile, startButton, results,
-} = page;
-
-const camera = createCamera(page.video, canvas);
-const capture = new IntervalCapture(captureFrame, VIDEO_INFERENCE_INTERVAL);
+const page = cameraPage(captureFrame, VIDEO_INFERENCE_INTERVAL);
+const { canvas, startButton, results } = page;
+const loadChosenPicture = latestPictureLoader(page.image);
 
 let classNames = [];
 let worker = null;
 let cameraMode = false;
 // The chosen picture, once it has loaded.
 let currentPicture = null;
-
-function setCanvasSize(width, height) {
-  canvas.width = width;
-  canvas.height = height;
-}
 
 // The picture's pixels for the detector, at most MAX_PICTURE_SIDE long, in
 // its own proportions as the dataset generator sees its pictures.
@@ -57,57 +48,42 @@ async function classify(picture) {
   return prediction;
 }
 
-// Counts the pictures chosen, so that a slow earlier one never replaces the
-// picture chosen after it.
-let pictureChoice = 0;
-
-async function onFileChosen() {
-  const [file] = uploadFile.files;
-  if (!file) return;
+// A file the browser cannot show never enables Start.
+async function onFileChosen(file) {
   clearCanvas(canvas);
   showResultList(results, []);
   startButton.disabled = true;
   currentPicture = null;
-  pictureChoice += 1;
-  const choice = pictureChoice;
-  try {
-    const source = await readAsDataURL(file);
-    if (choice !== pictureChoice) return;
-    image.src = source;
-    const picture = await loadPicture(source);
-    if (choice !== pictureChoice) return;
-    currentPicture = picture;
-    startButton.disabled = !worker;
-  } catch (error) {
-    // A file the browser cannot show never enables Start.
-    console.log(`${file.name}: ${error.message}`);
-  }
+  const picture = await loadChosenPicture(file);
+  if (!picture) return;
+  currentPicture = picture;
+  startButton.disabled = !worker;
 }
 
 async function captureFrame() {
-  const picture = await camera.snap();
+  const picture = await page.camera.snap();
   // The snapshot is drawn onto the canvas; resizing clears it and its mirroring.
-  setCanvasSize(FRAME_WIDTH, FRAME_HEIGHT);
+  setCanvasSize(page, FRAME_WIDTH, FRAME_HEIGHT);
   await classify(picture);
 }
 
 async function onStart() {
   if (!worker) return;
-  if (!cameraMode) {
-    if (!currentPicture) return;
-    setCanvasSize(FRAME_WIDTH, FRAME_HEIGHT);
-    if (!(await classify(currentPicture))) showResultList(results, [NO_FACE]);
+  if (cameraMode) {
+    toggleCapture(page);
     return;
   }
-  toggleCapture(page, capture);
+  if (!currentPicture) return;
+  setCanvasSize(page, FRAME_WIDTH, FRAME_HEIGHT);
+  if (!(await classify(currentPicture))) showResultList(results, [NO_FACE]);
 }
 
 async function onTypeToggle() {
   clearCanvas(canvas);
   cameraMode = !cameraMode;
-  await enterMode(page, { camera, capture }, cameraMode);
+  await enterMode(page, cameraMode);
   startButton.disabled = !(worker && (cameraMode || currentPicture));
-  setCanvasSize(FRAME_WIDTH, FRAME_HEIGHT);
+  setCanvasSize(page, FRAME_WIDTH, FRAME_HEIGHT);
 }
 
 async function load() {
@@ -125,12 +101,6 @@ async function load() {
   startButton.disabled = !(cameraMode || currentPicture);
 }
 
-uploadFile.value = '';
-startButton.disabled = true;
-uploadFile.addEventListener('change', onFileChosen);
-startButton.addEventListener('click', () => onStart().catch((error) => console.log(error.message)));
-page.typeButton.addEventListener('click', onTypeToggle);
-// The spinner also waits for the offline cache, so that its installation
-// never competes with the first classification.
-const offlineCache = registerServiceWorker();
-startApp(() => Promise.all([load(), offlineCache]));
+startImagePage(page, {
+  onFileChosen, onStart, onTypeToggle, load,
+});

@@ -11,7 +11,7 @@ CR_LF_FILES = sorted(
     + [os.path.relpath(path, TEMPLATES) for path in glob.glob(os.path.join(TEMPLATES, "common", "python", "utils", "*.py"))]
     # What the build stages into the templates' web apps and generators.
     + [os.path.relpath(path, TEMPLATES) for folder in ("image-app", "generator")
-       for path in glob.glob(os.path.join(TEMPLATES, "common", folder, "*"))]
+       for path in glob.glob(os.path.join(TEMPLATES, "common", folder, "*")) if os.path.isfile(path)]
 )
 
 

@@ -3,13 +3,11 @@
 import {
   CAMERA_FRAME_WIDTH, CLASS_MAP_URL, FRAME_SIZE, VIDEO_INFERENCE_INTERVAL, WORKER_URL,
 } from './utils/constants.js';
-import { registerServiceWorker, startApp } from './utils/app-start.js';
-import { IntervalCapture, createCamera } from './utils/camera.js';
-import { enterMode, pageElements, toggleCapture } from './utils/page-mode.js';
-import { checkEngine, loadClassNames } from './utils/engine.js';
 import {
-  loadPicture, picturePixels, pictureSize, readAsDataURL,
-} from './utils/picture.js';
+  cameraPage, enterMode, setCanvasSize, startImagePage, toggleCapture,
+} from './utils/page-mode.js';
+import { checkEngine, loadClassNames } from './utils/engine.js';
+import { latestPictureLoader, picturePixels, pictureSize } from './utils/picture.js';
 import { interpretPercentages } from './utils/result-interpretation.js';
 import { resultTexts, showResultList } from './utils/result-list.js';
 import { clearCanvas, drawResult } from './utils/visualisation.js';
@@ -17,13 +15,11 @@ import { DetectorWorker } from './utils/worker-client.js';
 
 const NO_FACE = 'no face found';
 
-const page = pageElements();
+const page = cameraPage(captureFrame, VIDEO_INFERENCE_INTERVAL);
 const {
-  image, canvas, uploadFile, startButton, results,
+  image, canvas, startButton, results,
 } = page;
-
-const camera = createCamera(page.video, canvas);
-const capture = new IntervalCapture(captureFrame, VIDEO_INFERENCE_INTERVAL);
+const loadChosenPicture = latestPictureLoader(image);
 
 let classNames = [];
 let worker = null;
@@ -33,78 +29,63 @@ let cameraMode = false;
 // The prediction on the chosen picture, as a promise while it is computed.
 let currentFace = Promise.resolve(null);
 
-function setCanvasSize(width, height) {
-  canvas.width = width;
-  canvas.height = height;
-}
-
 function showPrediction(face, pictureHeight) {
   const result = interpretPercentages(face.outputs, classNames);
   drawResult(canvas, result, face, FRAME_SIZE / pictureHeight);
   showResultList(results, resultTexts(result));
 }
 
-// Counts the pictures chosen, so that a slow earlier one never replaces the
-// picture shown after a later choice.
-let pictureChoice = 0;
-
-async function faceOfFile(file, choice) {
-  const source = await readAsDataURL(file);
-  if (choice !== pictureChoice) return null;
-  image.src = source;
-  const picture = await loadPicture(source);
-  if (choice !== pictureChoice) return null;
+async function faceOfFile(file) {
+  const picture = await loadChosenPicture(file);
+  if (!picture) return null;
   const { width, height } = pictureSize(picture);
   const frameWidth = Math.round((width / height) * FRAME_SIZE);
   image.width = frameWidth;
   image.height = FRAME_SIZE;
-  setCanvasSize(frameWidth, FRAME_SIZE);
+  setCanvasSize(page, frameWidth, FRAME_SIZE);
   await ready;
   const face = await worker.predict(picturePixels(picture));
   return face && { ...face, pictureHeight: height };
 }
 
-function onFileChosen() {
-  const [file] = uploadFile.files;
-  if (!file) return;
+function onFileChosen(file) {
   clearCanvas(canvas);
   showResultList(results, []);
   startButton.disabled = false;
   // A new picture replaces the previous face at once, so that a picture that
   // fails to load or shows no face is never classified as the previous one.
-  pictureChoice += 1;
-  currentFace = faceOfFile(file, pictureChoice).catch((error) => {
+  currentFace = faceOfFile(file).catch((error) => {
     console.log(`${file.name}: ${error.message}`);
     return null;
   });
 }
 
 async function captureFrame() {
-  const picture = await camera.snap();
+  const picture = await page.camera.snap();
   // The snapshot is drawn onto the canvas; resizing clears it and its mirroring.
-  setCanvasSize(CAMERA_FRAME_WIDTH, FRAME_SIZE);
+  setCanvasSize(page, CAMERA_FRAME_WIDTH, FRAME_SIZE);
   const face = await worker.predict(picturePixels(picture));
   if (face) showPrediction(face, pictureSize(picture).height);
 }
 
 async function onStart() {
   if (!worker) return;
-  if (!cameraMode) {
-    const face = await currentFace;
-    if (face) showPrediction(face, face.pictureHeight);
-    else showResultList(results, [NO_FACE]);
+  if (cameraMode) {
+    toggleCapture(page);
     return;
   }
-  toggleCapture(page, capture);
+  const face = await currentFace;
+  if (face) showPrediction(face, face.pictureHeight);
+  else showResultList(results, [NO_FACE]);
 }
 
 async function onTypeToggle() {
   clearCanvas(canvas);
   cameraMode = !cameraMode;
-  await enterMode(page, { camera, capture }, cameraMode);
+  await enterMode(page, cameraMode);
   if (cameraMode) startButton.disabled = false;
   // The camera frame was 480 wide; the canvas covers the picture again.
-  else if (image.width > 0) setCanvasSize(image.width, FRAME_SIZE);
+  else if (image.width > 0) setCanvasSize(page, image.width, FRAME_SIZE);
 }
 
 async function load() {
@@ -117,10 +98,6 @@ async function load() {
   resolveReady();
 }
 
-uploadFile.value = '';
-startButton.disabled = true;
-uploadFile.addEventListener('change', onFileChosen);
-startButton.addEventListener('click', () => onStart().catch((error) => console.log(error.message)));
-page.typeButton.addEventListener('click', onTypeToggle);
-const offlineCache = registerServiceWorker();
-startApp(() => Promise.all([load(), offlineCache]));
+startImagePage(page, {
+  onFileChosen, onStart, onTypeToggle, load,
+});

@@ -19,6 +19,22 @@ export function loadPicture(source) {
   });
 }
 
+// Reads and loads the files chosen one after another into `image` and a
+// picture; a file whose loading is overtaken by a later choice resolves to
+// null, so that a slow earlier picture never replaces the one chosen after it.
+export function latestPictureLoader(image) {
+  let choice = 0;
+  return async (file) => {
+    choice += 1;
+    const own = choice;
+    const source = await readAsDataURL(file);
+    if (own !== choice) return null;
+    image.src = source;
+    const picture = await loadPicture(source);
+    return own === choice ? picture : null;
+  };
+}
+
 export function pictureSize(picture) {
   return {
     width: picture.naturalWidth || picture.videoWidth || picture.width,

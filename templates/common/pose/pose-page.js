@@ -2,11 +2,11 @@
 // detector (in a worker, in the page in Firefox) and the engine, the class
 // and the detection drawn over the picture. Each app names its detector,
 // features, drawing and camera interval in startPosePage().
-import { registerServiceWorker, startApp } from './app-start.js';
-import { IntervalCapture, createCamera } from './camera.js';
 import { checkEngine, evaluateEngine, loadClassNames } from './engine.js';
-import { pageElements, showMode } from './page-mode.js';
-import { loadPicture, picturePixels, readAsDataURL } from './picture.js';
+import {
+  cameraPage, enterMode, setCanvasSize, startImagePage, toggleCapture,
+} from './page-mode.js';
+import { latestPictureLoader, loadPicture, picturePixels } from './picture.js';
 import { interpretRoundedIndex } from './result-interpretation.js';
 import { warmUp } from './warm-up.js';
 import { DetectorWorker } from './worker-client.js';
@@ -51,27 +51,20 @@ async function startDetector({ workerUrl, loadInPage }, warmUpPicture) {
 //   features(detection) -> values or null, draw(context, detection, result),
 //   interval (ms between camera pictures) }
 export function startPosePage(app) {
-  const page = pageElements();
-  const {
-    image, canvas, uploadFile, startButton,
-  } = page;
+  const page = cameraPage(() => classifyCameraPicture(), app.interval);
+  const { canvas, startButton, capture } = page;
+  const loadChosenPicture = latestPictureLoader(page.image);
   const spinner = document.getElementById('spinner');
   // What the canvas shows, in words, for screen readers (and the tests).
   const resultText = document.getElementById('result');
 
-  const camera = createCamera(page.video, canvas);
-  const capture = new IntervalCapture(() => classifyCameraPicture(), app.interval);
   let classNames = [];
   let qnet = null;
   let detector = null;
   let cameraMode = false;
   let currentPicture = null;
-  let pictureChoice = 0;
 
-  function resetCanvas() {
-    canvas.width = FRAME_WIDTH;
-    canvas.height = FRAME_HEIGHT;
-  }
+  const resetCanvas = () => setCanvasSize(page, FRAME_WIDTH, FRAME_HEIGHT);
 
   function setBusy(busy) {
     spinner.style.display = busy ? 'block' : 'none';
@@ -100,14 +93,9 @@ export function startPosePage(app) {
   async function onStart() {
     if (!detector) return;
     if (cameraMode) {
-      if (capture.running) {
-        capture.stop();
-        startButton.textContent = 'Start';
-      } else {
-        startButton.textContent = 'Stop';
-        startButton.disabled = true;
-        capture.start();
-      }
+      toggleCapture(page);
+      // Every press waits for the next result before Start works again.
+      if (capture.running) startButton.disabled = true;
       return;
     }
     if (!currentPicture) return;
@@ -120,7 +108,7 @@ export function startPosePage(app) {
   }
 
   async function classifyCameraPicture() {
-    const picture = await camera.snap();
+    const picture = await page.camera.snap();
     picture.width = FRAME_WIDTH;
     picture.height = FRAME_HEIGHT;
     try {
@@ -130,22 +118,15 @@ export function startPosePage(app) {
     }
   }
 
-  async function onFileChosen() {
-    const [file] = uploadFile.files;
-    if (!file) return;
+  async function onFileChosen(file) {
     // A new choice replaces the previous picture at once, so that a file that
     // cannot be shown is never classified as the picture before it.
-    pictureChoice += 1;
-    const choice = pictureChoice;
     currentPicture = null;
     startButton.disabled = true;
     resetCanvas();
     resultText.textContent = '';
-    const source = await readAsDataURL(file);
-    if (choice !== pictureChoice) return;
-    image.src = source;
-    const picture = await loadPicture(source);
-    if (choice !== pictureChoice) return;
+    const picture = await loadChosenPicture(file);
+    if (!picture) return;
     picture.width = FRAME_WIDTH;
     picture.height = FRAME_HEIGHT;
     currentPicture = picture;
@@ -155,15 +136,8 @@ export function startPosePage(app) {
   async function onTypeToggle() {
     resetCanvas();
     cameraMode = !cameraMode;
-    if (cameraMode) {
-      await camera.start().catch((error) => console.log(`camera: ${error}`));
-    } else {
-      camera.stop();
-      capture.stop();
-      startButton.textContent = 'Start';
-    }
+    await enterMode(page, cameraMode);
     startButton.disabled = !detector;
-    showMode(page, cameraMode);
   }
 
   async function load() {
@@ -175,18 +149,10 @@ export function startPosePage(app) {
     startButton.disabled = false;
   }
 
-  const report = (error) => console.log(error.message);
-  uploadFile.value = '';
-  startButton.disabled = true;
-  uploadFile.addEventListener('change', () => onFileChosen().catch((error) => {
-    console.log(`${uploadFile.files[0] ? uploadFile.files[0].name : 'picture'}: ${error.message}`);
-  }));
-  startButton.addEventListener('click', () => onStart().catch(report));
-  page.typeButton.addEventListener('click', () => onTypeToggle().catch(report));
-  // Registered on every address, this machine's included, so that the app
-  // installs and starts offline wherever it is served. The spinner also waits
-  // for the offline cache, so that its installation never competes with the
-  // first classification.
-  const offlineCache = registerServiceWorker('./sw.js');
-  return startApp(() => Promise.all([load(), offlineCache]));
+  // The service worker is registered on every address, this machine's
+  // included, so that the app installs and starts offline wherever it is
+  // served.
+  return startImagePage(page, {
+    onFileChosen, onStart, onTypeToggle, load,
+  });
 }

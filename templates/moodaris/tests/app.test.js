@@ -10,32 +10,19 @@ const path = require('path');
 const { test } = require('node:test');
 const { startStaticServer } = require('../../tests/support/static-server');
 const { writeFakeCameraVideo } = require('../../tests/support/fake-camera');
-const { servePublishedTemplate } = require('../../tests/support/published-app');
 const { exerciseCameraMode } = require('../../tests/support/camera-mode');
 const { checkPhoneAndDesktopLayout } = require('../../tests/support/layout');
 const {
-  assertBrokenPictureKeepsStartDisabled, classifyToList: classify, reopenOffline, winner, withBlankPicture,
+  assertBrokenPictureKeepsStartDisabled, classPictures, classifyToList: classify, reopenOffline, serveTemplateApp,
+  winner, withBlankPicture,
 } = require('../../tests/support/image-app');
 const {
   TIMEOUT, fakeCameraArgs, openApp, timedRuns,
 } = require('../../tests/support/browser');
 
 const TEMPLATE = path.resolve(__dirname, '..');
-const TEST_PICTURES = path.join(__dirname, 'pictures');
-const CLASS_NAMES = fs.readdirSync(TEST_PICTURES, { withFileTypes: true })
-  .filter((entry) => entry.isDirectory()).map((entry) => entry.name).sort();
-// The build names the host program when it builds one; the app is then tested
-// as the host publishes and serves it, else straight from the template.
-const { VELM_EXECUTABLE } = process.env;
-
-function testPictures() {
-  return CLASS_NAMES.flatMap((label) => fs.readdirSync(path.join(TEST_PICTURES, label)).sort()
-    .map((file) => ({ label, file: path.join(TEST_PICTURES, label, file) })));
-}
-
-function serveTrainedApp() {
-  return VELM_EXECUTABLE ? servePublishedTemplate(VELM_EXECUTABLE, TEMPLATE) : startStaticServer(TEMPLATE);
-}
+const testPictures = () => classPictures(path.join(__dirname, 'pictures'));
+const serveTrainedApp = () => serveTemplateApp(TEMPLATE);
 
 // How many canvas pixels carry the mesh colour #32EEDB (lines are drawn
 // anti-aliased, so nearby shades count too).

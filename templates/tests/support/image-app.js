@@ -1,7 +1,8 @@
 // What the browser tests of the image apps share beyond opening the app: the
-// result list of the face and emotion apps and its winner, scratch pictures,
-// the check that a file the browser cannot show never enables Start, and the
-// app reopened with the network gone.
+// template's app served, its test pictures, the result list of the face and
+// emotion apps and its winner, scratch pictures, the check that a file the
+// browser cannot show never enables Start, and the app reopened with the
+// network gone.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -10,6 +11,24 @@ const os = require('os');
 const path = require('path');
 const sharp = require('sharp');
 const { TIMEOUT, waitUntilReady } = require('./browser');
+const { servePublishedTemplate } = require('./published-app');
+const { startStaticServer } = require('./static-server');
+
+// The app of a template folder: as the host publishes and serves it when the
+// build names the host program (VELM_EXECUTABLE), else straight from the folder.
+function serveTemplateApp(template) {
+  const { VELM_EXECUTABLE } = process.env;
+  return VELM_EXECUTABLE ? servePublishedTemplate(VELM_EXECUTABLE, template) : startStaticServer(template);
+}
+
+// The pictures of a folder with one folder per class, as { label, file },
+// classes and files in name order.
+function classPictures(folder) {
+  return fs.readdirSync(folder, { withFileTypes: true }).filter((entry) => entry.isDirectory())
+    .map((entry) => entry.name).sort()
+    .flatMap((label) => fs.readdirSync(path.join(folder, label)).sort()
+      .map((file) => ({ label, file: path.join(folder, label, file) })));
+}
 
 // The texts of the result list (face and emotion apps), once it has one.
 async function resultListTexts(page) {
@@ -76,6 +95,8 @@ async function reopenOffline(app) {
 }
 
 module.exports = {
+  serveTemplateApp,
+  classPictures,
   resultListTexts,
   classifyToList,
   winner,

@@ -11,10 +11,9 @@ const sharp = require('sharp');
 const { startStaticServer } = require('../../tests/support/static-server');
 const { writeFixtureModel } = require('../../tests/support/fixture-model');
 const { writeFakeCameraVideo } = require('../../tests/support/fake-camera');
-const { servePublishedTemplate } = require('../../tests/support/published-app');
 const { exerciseCameraMode } = require('../../tests/support/camera-mode');
 const {
-  classifyToList, reopenOffline, winner, withBrokenPicture,
+  classPictures, classifyToList, reopenOffline, serveTemplateApp, winner, withBrokenPicture,
 } = require('../../tests/support/image-app');
 const {
   TIMEOUT, fakeCameraArgs, openApp, timedRuns,
@@ -23,18 +22,8 @@ const {
 const TEMPLATE = path.resolve(__dirname, '..');
 const TEST_IMAGES = path.join(TEMPLATE, 'images', 'test');
 const CLASS_NAMES = fs.readdirSync(TEST_IMAGES).sort();
-// The build names the host program when it builds one; the app is then tested
-// as the host publishes and serves it, else straight from the template.
-const { VELM_EXECUTABLE } = process.env;
-
-function testPictures() {
-  return CLASS_NAMES.flatMap((label) => fs.readdirSync(path.join(TEST_IMAGES, label)).sort()
-    .map((file) => ({ label, file: path.join(TEST_IMAGES, label, file) })));
-}
-
-function serveTrainedApp() {
-  return VELM_EXECUTABLE ? servePublishedTemplate(VELM_EXECUTABLE, TEMPLATE) : startStaticServer(TEMPLATE);
-}
+const testPictures = () => classPictures(TEST_IMAGES);
+const serveTrainedApp = () => serveTemplateApp(TEMPLATE);
 
 function serveWithModel(modelFolder) {
   return startStaticServer(TEMPLATE, { '/model/': modelFolder });
