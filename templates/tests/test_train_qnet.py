@@ -25,7 +25,8 @@ class Kind:
     one_output: bool
 
     def write_table(self, path, rows_per_class, features, classes=None):
-        """Separable classes: every feature of class c lies near c / classes, with more digits than the grid."""
+        """Separable classes: every feature of class c lies in the c-th of `classes` equal parts of 0 to 1, away
+        from their edges, with more digits than the grid."""
         classes = classes or len(self.class_map["classes"])
         rng = random.Random(11)
         outputs = ["out1"] if self.one_output else ["out%d" % (k + 1) for k in range(classes)]
@@ -33,7 +34,7 @@ class Kind:
         rows = []
         for c in range(classes):
             for _ in range(rows_per_class):
-                xs = [repr(round(c / classes + rng.uniform(0, 0.2), 6)) for _ in range(features)]
+                xs = [repr(round((c + rng.uniform(0.1, 0.9)) / classes, 6)) for _ in range(features)]
                 labels = [str(c)] if self.one_output else ["100" if k == c else "0" for k in range(classes)]
                 rows.append(",".join(xs + labels))
         rng.shuffle(rows)
@@ -41,7 +42,7 @@ class Kind:
 
 
 HANDS = Kind("palmetry", os.path.join(TEMPLATES, "common", "pose", "train_qnet.py"),
-             {"id": "123", "name": "default", "type": "handpose-with-qnet", "classes": {"fist": 0, "open": 1, "point": 2}},
+             {"id": "123", "name": "default", "type": "handpose-with-qnet", "classes": {"open": 0, "point": 1}},
              one_output=True)
 EMOTIONS = Kind("moodaris", os.path.join(TEMPLATES, "moodaris", "train_qnet.py"),
                 {"id": "1234", "name": "default", "type": "facemesh-with-qnet", "classes": {"happy": 0, "sad": 1}},

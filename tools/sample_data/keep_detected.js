@@ -2,9 +2,10 @@
 // those in which the template's own detector finds a hand or a body, in the
 // picture and in its mirror image, the first COUNT of each class in order.
 // Usage (from the repository root, after the build has staged the template):
-//   node tools/sample_data/keep_detected.js hand|body CANDIDATES TEMPLATE COUNT
-// Copies CANDIDATES/<class>/<file> to TEMPLATE/images/train/<class>/<class>_NN.jpg
-// (replacing what that class folder held) and prints the candidates it skipped.
+//   node tools/sample_data/keep_detected.js hand|body CANDIDATES TEMPLATE COUNT [FOLDER]
+// Copies CANDIDATES/<class>/<file> to TEMPLATE/FOLDER/<class>/<class>_NN.jpg
+// (FOLDER images/train by default; replacing what that class folder held) and
+// prints the candidates it skipped.
 'use strict';
 
 const fs = require('fs');
@@ -13,9 +14,12 @@ const path = require('path');
 const LOADERS = { hand: 'loadHandDetector', body: 'loadBodyDetector' };
 const MODEL_TYPES = { hand: 'handpose', body: 'posenet' };
 
-async function main([kind, candidates, template, count]) {
+async function main([kind, candidates, template, count, folder = path.join('images', 'train')]) {
   if (!LOADERS[kind] || !candidates || !template || !(Number(count) > 0)) {
-    throw new Error('usage: node keep_detected.js hand|body CANDIDATES TEMPLATE COUNT');
+    throw new Error('usage: node keep_detected.js hand|body CANDIDATES TEMPLATE COUNT [FOLDER]');
+  }
+  if (path.isAbsolute(folder) || folder.split(/[\\/]/).includes('..')) {
+    throw new Error(`${folder}: not a folder inside the template`);
   }
   const candidatesFolder = path.resolve(candidates);
   process.chdir(path.resolve(template));
@@ -39,7 +43,7 @@ async function main([kind, candidates, template, count]) {
       else console.log(`skipped ${label}/${file}`);
     }
     if (kept.length < Number(count)) throw new Error(`${label}: only ${kept.length} usable candidates`);
-    const target = path.join('images', 'train', label);
+    const target = path.join(folder, label);
     fs.rmSync(target, { recursive: true, force: true });
     fs.mkdirSync(target, { recursive: true });
     kept.forEach((source, index) => {

@@ -19,12 +19,25 @@ from utils.qnet_training import compute_engine, read_engine_table, table_outputs
 
 TRAINING_TABLE = "training_data.csv"
 MODEL_INFO = "model_info.json"
+# Every feature lies in its box, 0 to 1, and each starts with three equal
+# intervals of that range (those that catch no training value go). Intervals
+# grown from the training values alone learnt every training picture but
+# named the pose of pictures left out of training little better than chance:
+# the one output, the class index, was summed over narrow intervals that
+# other pictures' features miss, and the features at the box's edges (exactly
+# 0 or 1) shared one interval across the classes. On the sample pictures,
+# five-fold cross-validation by picture gave 0.56 to 0.68 (hand) and 0.64 to
+# 0.68 (body) with grown intervals, 0.96 and 1.0 with three; of 80 new
+# rendered pictures of each template (tests/pictures/SOURCES.md; the hand
+# detector finds 53 of the hands) the models named 0.66 and 0.71 right with
+# grown intervals, all with three.
+FEATURE_INTERVALS = 3
 
 
 def main():
     table_outputs(TRAINING_TABLE, "generate_dataset.js")
     xs, ys = read_engine_table(TRAINING_TABLE, 1)
-    handle = train_engine(xs, ys, 1, config.qnet_epochs)
+    handle = train_engine(xs, ys, 1, config.qnet_epochs, intervals=FEATURE_INTERVALS)
 
     os.makedirs(config.model_path, exist_ok=True)
     save_engine(pyqnet, handle, config.model_path)

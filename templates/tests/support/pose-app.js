@@ -9,19 +9,15 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { test } = require('node:test');
-const { startStaticServer } = require('./static-server');
 const { writeFakeCameraVideo } = require('./fake-camera');
-const { servePublishedTemplate } = require('./published-app');
 const { exerciseCameraMode } = require('./camera-mode');
 const { checkPhoneAndDesktopLayout } = require('./layout');
-const { assertBrokenPictureKeepsStartDisabled, reopenOffline, withBlankPicture } = require('./image-app');
+const {
+  assertBrokenPictureKeepsStartDisabled, classPictures, reopenOffline, serveTemplateApp, withBlankPicture,
+} = require('./image-app');
 const {
   TIMEOUT, fakeCameraArgs, openApp, timedRuns, waitUntilReady,
 } = require('./browser');
-
-// The build names the host program when it builds one; the app is then tested
-// as the host publishes and serves it, else straight from the template.
-const { VELM_EXECUTABLE } = process.env;
 
 // What the canvas shows in words: the class, or that nothing was found.
 async function resultText(page) {
@@ -69,19 +65,13 @@ function detectorGlobalsInPage(page) {
 // app: { template (its folder), subject ("hand"), worker ("utils/handpose.js"),
 //   detectorLibrary ("lib/human.esm.js"), overlay ("red" or "blue") }
 function definePoseAppTests(app) {
-  // The first two training pictures of each class: the engine keeps the
-  // class of every pattern it learnt, so these show that the app makes the
-  // features the dataset generator made (the same detector on the same
-  // pixels). The engine's intervals generalise little beyond them.
-  const trainPictures = path.join(app.template, 'images', 'train');
-  const classNames = fs.readdirSync(trainPictures).sort();
-  const pictures = classNames.flatMap((label) => fs.readdirSync(path.join(trainPictures, label)).sort().slice(0, 2)
-    .map((file) => ({ label, file: path.join(trainPictures, label, file) })));
+  // Pictures made like the training pictures but left out of training (the
+  // template's tests/pictures, one folder per class).
+  const pictures = classPictures(path.join(app.template, 'tests', 'pictures'));
   const name = path.basename(app.template);
-  const serve = () => (VELM_EXECUTABLE ? servePublishedTemplate(VELM_EXECUTABLE, app.template)
-    : startStaticServer(app.template));
+  const serve = () => serveTemplateApp(app.template);
 
-  test(`${name}: the trained model names the pose of sample pictures, detecting in the worker, also offline`,
+  test(`${name}: the trained model names the pose of held-out pictures, detecting in the worker, also offline`,
     { timeout: 6 * TIMEOUT }, async () => {
       const opened = await openApp(serve());
       const { page } = opened;
