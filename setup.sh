@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 APT_PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   zlib1g-dev libpugixml-dev libzip-dev zipcmp zipmerge ziptool
-  libcurl4-openssl-dev libcpp-httplib-dev nlohmann-json3-dev libturbojpeg0-dev
+  libcurl4-openssl-dev libcpp-httplib-dev nlohmann-json3-dev libturbojpeg0-dev libpng-dev libwebp-dev libgif-dev
   libgtest-dev libgmock-dev libbenchmark-dev pybind11-dev libcli11-dev
   clang libclang-rt-14-dev clang-format
   python3-venv python3-pyftpdlib python3-openssl openssl

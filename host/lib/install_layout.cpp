@@ -5,8 +5,9 @@ namespace velmhost {
 namespace fs = std::filesystem;
 
 InstallLayout LayoutAround(const fs::path& program) {
-  const fs::path library = (program.parent_path() / ".." / "lib" / "velm").lexically_normal();
-  return {library / "modules", library / "runtime"};
+  const fs::path prefix = (program.parent_path() / "..").lexically_normal();
+  return {prefix / "lib" / "velm" / "modules", prefix / "lib" / "velm" / "runtime",
+          prefix / "share" / "velm" / "studio"};
 }
 
 fs::path RunningProgram() {

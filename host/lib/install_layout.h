@@ -3,8 +3,9 @@
 //   <prefix>/bin/velm
 //   <prefix>/lib/velm/modules/   the module libraries
 //   <prefix>/lib/velm/runtime/   the build scripts' runtime: .venv, node_modules
+//   <prefix>/share/velm/studio/  the studio's page
 // The build tree has the same layout, with links to the modules it builds and
-// to the checkout's environment.
+// to the checkout's environment, and the page staged by the build.
 #pragma once
 
 #include <filesystem>
@@ -14,6 +15,7 @@ namespace velmhost {
 struct InstallLayout {
   std::filesystem::path modules;
   std::filesystem::path runtime;
+  std::filesystem::path studioPage;
 };
 
 // The layout around the program file `program` (<prefix>/bin/velm).

@@ -1,13 +1,9 @@
 #include "thumbnail_cache.h"
 
-#include <turbojpeg.h>
-
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <memory>
-#include <vector>
 
+#include "picture_decoder.h"
 #include "velmcommon/files.h"
 
 namespace velmhost {
@@ -15,11 +11,6 @@ namespace velmhost {
 namespace fs = std::filesystem;
 
 namespace {
-
-struct HandleCloser {
-  void operator()(void* handle) const { tjDestroy(handle); }
-};
-using Handle = std::unique_ptr<void, HandleCloser>;
 
 // FNV-1a: stable across runs and platforms, unlike std::hash.
 std::uint64_t Fnv1a(const std::string& text) {
@@ -34,44 +25,9 @@ std::uint64_t Fnv1a(const std::string& text) {
 }  // namespace
 
 std::optional<std::string> MakeThumbnail(const std::string& picture, int side) {
-  Handle decoder(tjInitDecompress());
-  if (!decoder) return std::nullopt;
-  const auto* bytes = reinterpret_cast<const unsigned char*>(picture.data());
-  const auto length = static_cast<unsigned long>(picture.size());
-  int width = 0, height = 0, subsampling = 0, colorspace = 0;
-  if (tjDecompressHeader3(decoder.get(), bytes, length, &width, &height, &subsampling, &colorspace) != 0 ||
-      width <= 0 || height <= 0) {
-    return std::nullopt;
-  }
-  int count = 0;
-  const tjscalingfactor* factors = tjGetScalingFactors(&count);
-  tjscalingfactor chosen{1, 1};
-  for (int i = 0; i < count; ++i) {
-    const tjscalingfactor factor = factors[i];
-    if (factor.num > factor.denom) continue;
-    const int scaledWidth = TJSCALED(width, factor);
-    if (std::min(scaledWidth, TJSCALED(height, factor)) >= side && scaledWidth < TJSCALED(width, chosen)) {
-      chosen = factor;
-    }
-  }
-  const int w = TJSCALED(width, chosen), h = TJSCALED(height, chosen);
-  std::vector<unsigned char> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3);
-  if (tjDecompress2(decoder.get(), bytes, length, pixels.data(), w, 0, h, TJPF_RGB, TJFLAG_FASTDCT) != 0 &&
-      tjGetErrorCode(decoder.get()) == TJERR_FATAL) {
-    return std::nullopt;
-  }
-  Handle encoder(tjInitCompress());
-  if (!encoder) return std::nullopt;
-  unsigned char* out = nullptr;
-  unsigned long outSize = 0;
-  if (tjCompress2(encoder.get(), pixels.data(), w, 0, h, TJPF_RGB, &out, &outSize, TJSAMP_420, 80, TJFLAG_FASTDCT) !=
-      0) {
-    tjFree(out);
-    return std::nullopt;
-  }
-  std::string jpeg(reinterpret_cast<const char*>(out), outSize);
-  tjFree(out);
-  return jpeg;
+  const auto decoded = DecodeForThumbnail(picture, side);
+  if (!decoded) return std::nullopt;
+  return EncodeJpeg(*decoded, 80);
 }
 
 ThumbnailCache::ThumbnailCache(fs::path folder, int side) : folder_(std::move(folder)), side_(side) {

@@ -1,5 +1,6 @@
-// Small previews of a project's JPEG pictures, made once and kept in a cache
-// folder outside the project, so that nothing of them is ever published.
+// Small previews of a project's pictures (JPEG, PNG, WebP, GIF), made once
+// and kept in a cache folder outside the project, so that nothing of them is
+// ever published.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +20,7 @@ class ThumbnailCache {
   // A JPEG thumbnail of the file `key` (its absolute path) of that size and
   // modification time (ns): from the cache when it holds one, else made from
   // the bytes that `read` gives and stored through a temporary file. Nothing
-  // when they are no JPEG the decoder takes.
+  // when they are no picture DecodeForThumbnail takes.
   std::optional<std::string> Thumbnail(const std::string& key, std::uintmax_t size, long long modifiedNs,
                                        const std::function<std::optional<std::string>()>& read);
 
@@ -30,9 +31,8 @@ class ThumbnailCache {
   int side_;
 };
 
-// A JPEG of the picture scaled down while decoding (by eighths, as the
-// JPEG format allows cheaply) to the smallest size whose shorter side is at
-// least `side`. Nothing when the bytes are no JPEG.
+// A JPEG of the picture scaled down as DecodeForThumbnail does. Nothing when
+// the bytes are no picture it takes.
 std::optional<std::string> MakeThumbnail(const std::string& picture, int side);
 
 }  // namespace velmhost

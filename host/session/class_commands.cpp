@@ -31,34 +31,30 @@ int CountChildrenNamed(const velmkit::TVelmContainer& parent, const std::string&
 
 bool HasClassFolders(const ProjectSession& session) { return session.RibbonItem("Create &Class") != nullptr; }
 
-velmkit::TVelmContainer& CreateClass(ProjectSession& session, velmkit::TVelmContainer& holder,
+velmkit::TVelmContainer& CreateClass(ProjectSession& session, RequestUserInterface& ui, velmkit::TVelmContainer& holder,
                                      const std::string& name) {
   const int before = CountChildrenNamed(holder, name);
-  RequestUserInterface ui({name});
+  ui.QueueAnswer(name);
   {
     ScopedUserInterface answering(ui);
     session.Select(holder);
     session.Click("Create &Class");
   }
   velmkit::TVelmContainer* made = ChildNamed(holder, name, before);
-  if (made == nullptr) {
-    std::string why = "the module created no class '" + name + "' under '" + holder.Name() + "'";
-    for (const auto& message : ui.Messages()) why += ": " + message;
-    throw CommandError(why);
-  }
+  if (made == nullptr) throw CommandError("the module created no class '" + name + "' under '" + holder.Name() + "'");
   return *made;
 }
 
-bool RemoveClass(ProjectSession& session, velmkit::TVelmContainer& item) {
+bool RemoveClass(ProjectSession& session, RequestUserInterface& ui, velmkit::TVelmContainer& item) {
   velmkit::TVelmContainer* parent = item.GetParent();
+  ScopedUserInterface answering(ui);
   session.Select(item);
   session.Click("&Remove Class");
   return parent == nullptr || parent->IndexOf(&item) < 0;
 }
 
-ImportReport ImportFiles(ProjectSession& session, velmkit::TVelmContainer* target,
+ImportReport ImportFiles(ProjectSession& session, RequestUserInterface& ui, velmkit::TVelmContainer* target,
                          const std::vector<std::string>& files, bool onlyShown) {
-  RequestUserInterface ui;
   ui.SetFiles(files, onlyShown);
   {
     ScopedUserInterface answering(ui);

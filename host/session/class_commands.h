@@ -1,5 +1,7 @@
 // The module's class commands as a person uses them: select an item, click
-// Create, Remove or Open Class, answer the dialog; and what came of it.
+// Create, Remove or Open Class, answer the dialog; and what came of it. Each
+// makes `ui` the user interface while it clicks: the module's messages and
+// any dialog it left unanswered are there afterwards.
 #pragma once
 
 #include <velmkit/velmkit.h>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "project_session.h"
+#include "request_user_interface.h"
 
 namespace velmhost {
 
@@ -17,13 +20,15 @@ bool HasClassFolders(const ProjectSession& session);
 
 // Selects `holder` (a train or test item), clicks Create Class and answers
 // its question with `name`. Returns the new class item. Throws CommandError
-// when the module made no class of that name, with the module's own message
-// when it gave one (it refuses names that are no plain folder name).
-velmkit::TVelmContainer& CreateClass(ProjectSession& session, velmkit::TVelmContainer& holder, const std::string& name);
+// when the module made no class of that name; the module's reason, when it
+// gave one (it refuses names that are no plain folder name), is among the
+// messages of `ui`.
+velmkit::TVelmContainer& CreateClass(ProjectSession& session, RequestUserInterface& ui, velmkit::TVelmContainer& holder,
+                                     const std::string& name);
 
-// Selects the class and clicks Remove Class; the current user interface
-// answers the module's confirmation. True when the module removed it.
-bool RemoveClass(ProjectSession& session, velmkit::TVelmContainer& item);
+// Selects the class and clicks Remove Class; `ui` answers the module's
+// confirmation. True when the module removed it.
+bool RemoveClass(ProjectSession& session, RequestUserInterface& ui, velmkit::TVelmContainer& item);
 
 struct ImportedFile {
   std::string file;
@@ -41,7 +46,7 @@ struct ImportReport {
 // module's dialog; the module copies them, never over a file that is there.
 // With `onlyShown`, files that the dialog's filter does not show are held
 // back. Throws CommandError when the module opened no dialog.
-ImportReport ImportFiles(ProjectSession& session, velmkit::TVelmContainer* target,
+ImportReport ImportFiles(ProjectSession& session, RequestUserInterface& ui, velmkit::TVelmContainer* target,
                          const std::vector<std::string>& files, bool onlyShown);
 
 // The patterns of the module's open dialog as it opens (e.g. "*.jpg");

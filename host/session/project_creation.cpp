@@ -2,6 +2,8 @@
 
 #include <velmkit/resources.h>
 
+#include <algorithm>
+
 #include "safe_unzip.h"
 
 namespace velmhost {
@@ -9,6 +11,9 @@ namespace velmhost {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The note that a stand-in project carries in place of a template.
+const char* const kStandInNote = "STAND-IN.txt";
 
 bool IsEmptyFolder(const fs::path& folder) {
   std::error_code error;
@@ -27,9 +32,8 @@ void Clean(const fs::path& folder, bool created) {
 
 }  // namespace
 
-std::unique_ptr<ProjectSession> CreateProject(const ModuleInfo& module, const fs::path& folder,
-                                              const std::vector<fs::path>& moduleFolders,
-                                              const PublishSettings& publishing) {
+CreatedProject CreateProject(const ModuleInfo& module, const fs::path& folder,
+                             const std::vector<fs::path>& moduleFolders, const PublishSettings& publishing) {
   const bool created = !fs::exists(folder);
   if (!created && !IsEmptyFolder(folder)) throw CommandError(folder.string() + ": exists and is not an empty folder");
 
@@ -40,14 +44,20 @@ std::unique_ptr<ProjectSession> CreateProject(const ModuleInfo& module, const fs
     throw CommandError(error.what());
   }
   if (!resources.hasPwaApp) throw CommandError(module.file.string() + ": carries no project template");
+  std::vector<std::string> written;
   try {
-    UnzipInto(resources.pwaApp, folder);
+    written = UnzipInto(resources.pwaApp, folder);
   } catch (const std::exception& error) {
     Clean(folder, created);
     throw CommandError(module.file.string() + ": template: " + error.what());
   }
 
-  std::unique_ptr<ProjectSession> session;
+  CreatedProject project;
+  if (std::find(written.begin(), written.end(), kStandInNote) != written.end()) {
+    project.standInNotice = "the " + module.kind + " template is not complete yet; " + folder.string() +
+                            " holds a small stand-in project (see " + kStandInNote + ")";
+  }
+  std::unique_ptr<ProjectSession>& session = project.session;
   try {
     session = std::make_unique<ProjectSession>(folder, moduleFolders, module.kind, publishing, "");
   } catch (const CommandError&) {
@@ -63,7 +73,7 @@ std::unique_ptr<ProjectSession> CreateProject(const ModuleInfo& module, const fs
       throw CommandError(session->Frame().DescriptorPath() + ": " + session->Frame().LastError());
     }
   }
-  return session;
+  return project;
 }
 
 }  // namespace velmhost

@@ -14,9 +14,14 @@ PublishOutcome PublishProject(ProjectSession& session, const PublishRequest& req
   } catch (const std::invalid_argument& error) {
     throw CommandError(error.what());
   }
+  PublishSettings account = request.account;
+  if (outcome.target.kind == PublishTarget::Kind::Ftp && !account.login.empty() && account.password.empty() &&
+      request.askPassword) {
+    account.password = request.askPassword(outcome.target, account.login);
+  }
   // The address the module records on the first success: given, or the
   // default folder's own address.
-  std::string base = request.urlBase;
+  std::string base = request.urlBase ? *request.urlBase : environment("VELM_PUBLIC_URL_BASE").value_or("");
   if (base.empty() && request.to.empty() && outcome.target.kind == PublishTarget::Kind::Folder) {
     base = "file://" + outcome.target.folder.parent_path().string() + "/";
   }
@@ -30,7 +35,7 @@ PublishOutcome PublishProject(ProjectSession& session, const PublishRequest& req
     for (const auto& file : files) uploads.push_back({file.absolutePath, file.relativePath});
     outcome.fileCount = uploads.size();
     if (starting) starting(uploads.size(), outcome.target);
-    result = Upload(uploads, outcome.target, request.account);
+    result = Upload(uploads, outcome.target, account);
     return velmkit::PublishResult{result.ok, result.error};
   });
   const std::string urlBefore = session.Frame().PublicUrl();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "project_session.h"
@@ -13,7 +14,12 @@ namespace velmhost {
 struct PublishRequest {
   std::string to;  // a folder, ftp:// or ftps:// address; empty: the default target
   PublishSettings account;
-  std::string urlBase;  // recorded before the project name on the first success
+  // Recorded before the project name on the first success; nothing:
+  // VELM_PUBLIC_URL_BASE.
+  std::optional<std::string> urlBase;
+  // Asked for the password of an FTP account that has a login but no
+  // password, before anything is sent; none: the password stays empty.
+  std::function<std::string(const PublishTarget& target, const std::string& login)> askPassword;
 };
 
 struct PublishOutcome {

@@ -16,13 +16,22 @@ void RequestUserInterface::SetFiles(std::vector<std::string> files, bool onlySho
   onlyShown_ = onlyShown;
 }
 
-bool RequestUserInterface::InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
-  if (answers_.empty()) {
-    if (!pending_) pending_ = Dialog{"input", caption, prompt};
-    return false;
-  }
-  value = answers_.front();
+std::optional<std::string> RequestUserInterface::Answer(const Dialog& dialog) {
+  if (answers_.empty()) return Unanswered(dialog);
+  std::string answer = answers_.front();
   answers_.pop_front();
+  return answer;
+}
+
+std::optional<std::string> RequestUserInterface::Unanswered(const Dialog& dialog) {
+  if (!pending_) pending_ = dialog;
+  return std::nullopt;
+}
+
+bool RequestUserInterface::InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
+  const auto answer = Answer({"input", caption, prompt});
+  if (!answer) return false;
+  value = *answer;
   return true;
 }
 
@@ -32,13 +41,9 @@ int RequestUserInterface::MessageDlg(const std::string& message, velmkit::TMsgDl
     ShowMessage(message);
     return velmkit::mrOk;
   }
-  if (answers_.empty()) {
-    if (!pending_) pending_ = Dialog{"confirm", "", message};
-    return velmkit::mrCancel;
-  }
-  const std::string answer = answers_.front();
-  answers_.pop_front();
-  return answer == "yes" ? velmkit::mrYes : velmkit::mrNo;
+  const auto answer = Answer({"confirm", "", message});
+  if (!answer) return velmkit::mrCancel;
+  return *answer == "yes" ? velmkit::mrYes : velmkit::mrNo;
 }
 
 void RequestUserInterface::ShowMessage(const std::string& message) { messages_.push_back(message); }

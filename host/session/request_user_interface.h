@@ -1,5 +1,6 @@
-// Answers a module's dialogs from answers that come with a request (a web
-// page's, say) instead of from a person at the console.
+// Answers a module's dialogs from answers given beforehand (with a web page's
+// request, or on a command line), and hands the files chosen beforehand to
+// its open dialog: what every front shares.
 #pragma once
 
 #include <velmkit/host.h>
@@ -15,12 +16,15 @@ namespace velmhost {
 // no answer left is cancelled and recorded as pending, so that the front can
 // ask the person with the module's own texts and send the request again with
 // one answer more: a cancelled dialog is a path on which the modules change
-// nothing.
+// nothing. A front that can ask at once (a console) answers it in
+// Unanswered instead.
 class RequestUserInterface : public velmkit::UserInterface {
  public:
   // An input query's answer is its text; a confirmation's is "yes" or "no".
   explicit RequestUserInterface(std::vector<std::string> answers = {});
   ~RequestUserInterface() override;
+
+  void QueueAnswer(const std::string& answer) { answers_.push_back(answer); }
 
   struct Dialog {
     std::string kind;     // "input" or "confirm"
@@ -51,7 +55,14 @@ class RequestUserInterface : public velmkit::UserInterface {
   void ShowMessage(const std::string& message) override;
   bool ExecuteOpenDialog(const velmkit::TOpenDialog& dialog, std::vector<std::string>& files) override;
 
+ protected:
+  // A dialog that found no answer left: its answer, or nothing to cancel it.
+  // This one records it as pending.
+  virtual std::optional<std::string> Unanswered(const Dialog& dialog);
+
  private:
+  std::optional<std::string> Answer(const Dialog& dialog);
+
   std::deque<std::string> answers_;
   std::optional<Dialog> pending_;
   std::vector<std::string> messages_;

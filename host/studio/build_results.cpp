@@ -106,6 +106,21 @@ std::optional<std::time_t> LastBuildStart(const fs::path& logFolder) {
   return latest;
 }
 
+// The value of a "name = value" line of config.py, or empty.
+std::string ConfigValue(const fs::path& config, const std::string& name) {
+  for (const auto& line : Lines(ReadText(config))) {
+    const auto equals = line.find('=');
+    if (equals == std::string::npos) continue;
+    const auto trimmed = [](std::string text) {
+      const auto first = text.find_first_not_of(" \t");
+      const auto last = text.find_last_not_of(" \t");
+      return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+    };
+    if (trimmed(line.substr(0, equals)) == name) return trimmed(line.substr(equals + 1));
+  }
+  return "";
+}
+
 }  // namespace
 
 std::string TestAccuracy(const std::string& buildOutput) {
@@ -209,8 +224,24 @@ BuildResults ReadBuildResults(const fs::path& project) {
   for (std::size_t i = 0; i < tables.size() && tables[i].first == static_cast<int>(i) + 1; ++i) {
     ordered.push_back(tables[i].second);
   }
-  if (auto engine = EngineHistory(ordered, project / "training_data.csv")) results.charts.push_back(*engine);
-  for (auto& chart : KerasHistory(output)) results.charts.push_back(chart);
+  const bool built = results.builtAt || !output.empty();
+  if (auto engine = EngineHistory(ordered, project / "training_data.csv")) {
+    results.charts.push_back(*engine);
+  } else if (!ordered.empty()) {
+    results.missingCurves.push_back(
+        "No engine curve: the epoch tables (log/qnet*.csv) do not match training_data.csv.");
+  } else if (built && ConfigValue(project / "config.py", "with_qnet_report") != "True") {
+    results.missingCurves.push_back(
+        "No engine curve: the engine writes its epoch tables (log/qnet*.csv) only when config.py has "
+        "with_qnet_report = True.");
+  } else if (built) {
+    results.missingCurves.push_back("No engine curve: the last build wrote no epoch tables (log/qnet*.csv).");
+  }
+  const auto keras = KerasHistory(output);
+  results.charts.insert(results.charts.end(), keras.begin(), keras.end());
+  if (built && keras.empty()) {
+    results.missingCurves.push_back("No Keras curve: the build's output (log/build_output.log) shows no Keras epochs.");
+  }
 
   for (const auto& entry : fs::directory_iterator(project / "report", error)) {
     if (entry.is_regular_file() && entry.path().extension() == ".pdf" && fresh(entry.path())) {

@@ -24,7 +24,8 @@ struct BuildResults {
   std::optional<std::time_t> builtAt;  // start of the last build, from its log
   std::string accuracy;                // the build's "Test accuracy" line, or empty
   std::vector<Chart> charts;
-  std::vector<std::string> reports;  // report/*.pdf written by the last build, project-relative
+  std::vector<std::string> reports;        // report/*.pdf written by the last build, project-relative
+  std::vector<std::string> missingCurves;  // why a training has no curve, for the person
 };
 
 // The marked line that the training scripts print for the user
@@ -44,7 +45,9 @@ std::optional<Chart> EngineHistory(const std::vector<std::filesystem::path>& epo
                                    const std::filesystem::path& trainingTable);
 
 // Everything above for a project folder. Files older than the last build's
-// start (an earlier build's tables and reports) are left out.
+// start (an earlier build's tables and reports) are left out. After a build,
+// a curve that cannot be drawn is named with the reason (the engine writes
+// its epoch tables only when config.py has with_qnet_report = True).
 BuildResults ReadBuildResults(const std::filesystem::path& project);
 
 }  // namespace velmhost

@@ -12,13 +12,6 @@ namespace velmhost {
 
 namespace fs = std::filesystem;
 
-fs::path StudioWebFolder(const fs::path& programFolder, const fs::path& sourceTree) {
-  const fs::path installed = (programFolder / ".." / "share" / "velm" / "studio").lexically_normal();
-  std::error_code error;
-  if (fs::is_regular_file(installed / "index.html", error)) return installed;
-  return sourceTree / "host" / "studio" / "web";
-}
-
 int RunStudio(Studio& studio, const fs::path& web, const StudioLaunch& launch, std::ostream& out) {
   if (!fs::is_regular_file(web / "index.html")) throw CommandError(web.string() + ": the studio's page is missing");
   if (launch.project) {

@@ -15,14 +15,10 @@ struct StudioLaunch {
   bool openBrowser = true;
 };
 
-// The page's files: share/velm/studio beside an installed program's bin
-// folder, else the source tree's host/studio/web.
-std::filesystem::path StudioWebFolder(const std::filesystem::path& programFolder,
-                                      const std::filesystem::path& sourceTree);
-
-// Opens the project (CommandError when it cannot), prints the address with
-// its token, opens it with xdg-open unless told not to, and serves until
-// SIGINT or SIGTERM. Returns the exit status.
+// Serves the page in `web` (share/velm/studio of the layout). Opens the
+// project (CommandError when it cannot), prints the address with its token,
+// opens it with xdg-open unless told not to, and serves until SIGINT or
+// SIGTERM. Returns the exit status.
 int RunStudio(Studio& studio, const std::filesystem::path& web, const StudioLaunch& launch, std::ostream& out);
 
 }  // namespace velmhost

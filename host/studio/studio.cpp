@@ -98,6 +98,12 @@ json DialogJson(const RequestUserInterface& ui) {
   return answer;
 }
 
+// A refusal with what the module said about it.
+std::string WithMessages(std::string why, const RequestUserInterface& ui) {
+  for (const auto& message : ui.Messages()) why += " (" + message + ")";
+  return why;
+}
+
 bool IsHolder(const velmkit::TVelmContainer& item) {
   return dynamic_cast<const velmkit::TLocContainer*>(&item) != nullptr &&
          (item.Name() == "train" || item.Name() == "test");
@@ -210,12 +216,12 @@ fs::path FolderFromRequest(const std::string& folder) {
 
 }  // namespace
 
-json Studio::Opened(std::unique_ptr<ProjectSession> session) {
+json Studio::Opened(std::unique_ptr<ProjectSession> session, const std::string& notice) {
   session_ = std::move(session);
   build_.reset();
   preview_.reset();
   recent_.Remember(session_->Frame().ProjectFolder());
-  return {{"folder", session_->Frame().ProjectFolder()}};
+  return {{"folder", session_->Frame().ProjectFolder()}, {"notice", notice}};
 }
 
 json Studio::NewProject(const std::string& kind, const std::string& folder) {
@@ -225,7 +231,8 @@ json Studio::NewProject(const std::string& kind, const std::string& folder) {
   try {
     const ModuleInfo module = FindModule(settings_.moduleFolders, kind);
     PublishSettings publishing = ApplyPublishOverrides({}, {}, settings_.environment);
-    return Opened(CreateProject(module, target, settings_.moduleFolders, publishing));
+    CreatedProject created = CreateProject(module, target, settings_.moduleFolders, publishing);
+    return Opened(std::move(created.session), created.standInNotice);
   } catch (const CommandError& error) {
     throw StudioError(422, error.what());
   } catch (const std::invalid_argument& error) {
@@ -239,7 +246,7 @@ json Studio::OpenProject(const std::string& folder) {
   if (build_ && build_->Read(0).running) throw StudioError(409, "a build is running; stop it first");
   try {
     PublishSettings publishing = ApplyPublishOverrides({}, {}, settings_.environment);
-    return Opened(std::make_unique<ProjectSession>(target, settings_.moduleFolders, std::nullopt, publishing, ""));
+    return Opened(std::make_unique<ProjectSession>(target, settings_.moduleFolders, std::nullopt, publishing, ""), "");
   } catch (const CommandError& error) {
     throw StudioError(422, error.what());
   } catch (const std::invalid_argument& error) {
@@ -281,7 +288,8 @@ velmkit::TVelmContainer& Studio::Item(const std::string& path) {
 
 json Studio::Project() {
   std::lock_guard<std::mutex> lock(mutex_);
-  ProjectSession& session = Session();
+  if (!session_) return nullptr;
+  ProjectSession& session = *session_;
   const auto patterns = ImportPatterns(session);
   return {{"name", session.Frame().Name()},
           {"folder", session.Frame().ProjectFolder()},
@@ -351,22 +359,17 @@ json Studio::Click(const std::string& command, const std::string& select, const 
 }
 
 json Studio::CreateClass(const std::string& holder, const std::optional<std::string>& name) {
+  // Without a name the module asks for one: its caption and prompt go to the person.
+  if (!name) return Click("Create &Class", holder, {});
   std::lock_guard<std::mutex> lock(mutex_);
   ProjectSession& session = Session();
   velmkit::TVelmContainer& item = Item(holder);
+  RequestUserInterface ui;
   try {
-    if (!name) {
-      // The module asks the name: its caption and prompt go to the person.
-      RequestUserInterface ui;
-      ScopedUserInterface answering(ui);
-      session.Select(item);
-      session.Click("Create &Class");
-      return DialogJson(ui);
-    }
-    velmkit::TVelmContainer& made = velmhost::CreateClass(session, item, *name);
+    velmkit::TVelmContainer& made = velmhost::CreateClass(session, ui, item, *name);
     return {{"created", holder + "/" + made.Name()}, {"pending", nullptr}};
   } catch (const CommandError& error) {
-    throw StudioError(422, error.what());
+    throw StudioError(422, WithMessages(error.what(), ui));
   }
 }
 
@@ -375,9 +378,8 @@ json Studio::RemoveClass(const std::string& item, const std::vector<std::string>
   ProjectSession& session = Session();
   velmkit::TVelmContainer& target = Item(item);
   RequestUserInterface ui(answers);
-  ScopedUserInterface answering(ui);
   try {
-    const bool removed = velmhost::RemoveClass(session, target);
+    const bool removed = velmhost::RemoveClass(session, ui, target);
     json answer = DialogJson(ui);
     answer["removed"] = removed;
     return answer;
@@ -527,7 +529,7 @@ std::string Studio::Thumbnail(const std::string& path) {
                                                  if (!content) return std::nullopt;
                                                  return content->bytes;
                                                });
-  if (!thumbnail) throw StudioError(415, "'" + path + "' is no JPEG picture");
+  if (!thumbnail) throw StudioError(415, "'" + path + "' holds no picture that a thumbnail can be made of");
   return *thumbnail;
 }
 
@@ -561,8 +563,9 @@ json Studio::Import(const std::string& item, const std::vector<UploadedFile>& fi
   velmkit::TVelmContainer* target = item.empty() ? nullptr : &Item(item);
   if (target == nullptr && HasClassFolders(session)) throw StudioError(400, "choose the class to import into");
   ImportReport report;
+  RequestUserInterface ui;
   try {
-    report = ImportFiles(session, target, staged, true);
+    report = ImportFiles(session, ui, target, staged, true);
   } catch (const CommandError& error) {
     throw StudioError(422, error.what());
   }
@@ -618,19 +621,20 @@ json Studio::Results() {
   return {{"builtAt", results.builtAt ? json(static_cast<long long>(*results.builtAt)) : json(nullptr)},
           {"accuracy", results.accuracy},
           {"charts", charts},
+          {"missingCurves", results.missingCurves},
           {"reports", results.reports}};
 }
 
 json Studio::Publish(const PublishForm& form) {
   std::lock_guard<std::mutex> lock(mutex_);
   ProjectSession& session = Session();
+  const auto given = [](const std::string& text) {
+    return text.empty() ? std::optional<std::string>() : std::optional<std::string>(text);
+  };
   PublishRequest request;
   request.to = form.to;
-  request.urlBase = form.urlBase;
+  request.urlBase = given(form.urlBase);
   try {
-    const auto given = [](const std::string& text) {
-      return text.empty() ? std::optional<std::string>() : std::optional<std::string>(text);
-    };
     request.account = ApplyPublishOverrides(
         {}, {given(form.host), given(form.port), given(form.login), given(form.password)}, settings_.environment);
   } catch (const std::invalid_argument& error) {
@@ -650,9 +654,7 @@ json Studio::Publish(const PublishForm& form) {
     answer["saveError"] = outcome.saveError;
     return answer;
   } catch (const CommandError& error) {
-    std::string why = error.what();
-    for (const auto& message : ui.Messages()) why += " (" + message + ")";
-    throw StudioError(422, why);
+    throw StudioError(422, WithMessages(error.what(), ui));
   }
 }
 

@@ -69,8 +69,9 @@ class Studio {
   json NewProject(const std::string& kind, const std::string& folder);
   json OpenProject(const std::string& folder);
 
-  // The open project. Each throws StudioError(409) when none is open.
+  // The open project, or null when none is open.
   json Project();
+  // The open project's parts. Each throws StudioError(409) when none is open.
   json Tree();
   // The ribbon with the item at `select` (names from the frame down, e.g.
   // "ImageClasses/train") selected, as the idle-time update leaves it.
@@ -114,7 +115,7 @@ class Studio {
   velmkit::TVelmContainer& Item(const std::string& path);
   std::filesystem::path ProjectFolder();
   std::string Relative(const std::string& absolute);
-  json Opened(std::unique_ptr<ProjectSession> session);
+  json Opened(std::unique_ptr<ProjectSession> session, const std::string& notice);
   json TreeNode(const velmkit::TVelmTreeNode& node, const std::string& path);
   std::string DataFolder();
 

@@ -78,5 +78,53 @@ TEST(BuildResults, AnEarlierBuildsTablesAndReportsAreLeftOut) {
   EXPECT_TRUE(results.charts.empty());
 }
 
+TEST(BuildResults, ACurveThatCannotBeDrawnIsExplained) {
+  const std::string kerasEpoch = "Epoch 1/1\n3/3 - 0s - loss: 0.5 - accuracy: 0.75\n";
+  struct Case {
+    const char* config;
+    const char* table;  // log/qnet1.csv, or none
+    std::string output;
+    std::vector<std::string> notes;  // beginnings of the expected notes
+    std::size_t charts;              // the curves that can be drawn
+  };
+  const Case cases[] = {
+      {"with_qnet_report = False\r\n",
+       nullptr,
+       kerasEpoch,
+       {"No engine curve: the engine writes its epoch tables (log/qnet*.csv) only when config.py has "
+        "with_qnet_report = True."},
+       1},
+      {"with_qnet_report = True\r\n",
+       nullptr,
+       kerasEpoch,
+       {"No engine curve: the last build wrote no epoch tables"},
+       1},
+      {"with_qnet_report = True\r\n",
+       "out1,out2\n0.9,0.1\n0.2,0.8\n",
+       kerasEpoch,
+       {"No engine curve: the epoch tables (log/qnet*.csv) do not match training_data.csv"},
+       1},
+      {"with_qnet_report = True\r\n",
+       "out1,out2\n0.9,0.1\n",
+       "> Test accuracy: 1.0\n",
+       {"No Keras curve: the build's output (log/build_output.log) shows no Keras epochs"},
+       1},
+      {"with_qnet_report = False\r\n", nullptr, "", {}, 0},  // no build yet: nothing to explain
+  };
+  for (const auto& c : cases) {
+    TempFolder project;
+    project.Write("config.py", c.config);
+    project.Write("training_data.csv", "in1,out1,out2\n0.1,1,0\n");
+    if (c.table != nullptr) project.Write("log/qnet1.csv", c.table);
+    if (!c.output.empty()) project.Write("log/build_output.log", c.output);
+    const BuildResults results = ReadBuildResults(project.Path());
+    ASSERT_EQ(results.missingCurves.size(), c.notes.size()) << c.config << c.output;
+    for (std::size_t i = 0; i < c.notes.size(); ++i) {
+      EXPECT_THAT(results.missingCurves[i], ::testing::StartsWith(c.notes[i])) << c.config << c.output;
+    }
+    EXPECT_EQ(results.charts.size(), c.charts) << c.config << c.output;
+  }
+}
+
 }  // namespace
 }  // namespace velmhost

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -51,5 +52,18 @@ class FtpServer {
   pid_t pid_ = -1;
   int port_ = 0;
 };
+
+// A self-signed certificate for 127.0.0.1 and its key, in one PEM file in
+// `folder`, for FtpServer; the certificate alone beside it (PEM + ".crt"),
+// for the client to trust. Empty when openssl failed.
+inline std::string MakeTestCertificate(const std::filesystem::path& folder) {
+  const auto pem = folder / "server.pem";
+  const std::string command =
+      "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+      "-addext subjectAltName=IP:127.0.0.1 -keyout '" +
+      pem.string() + "' -out '" + pem.string() + ".crt' >/dev/null 2>&1 && cat '" + pem.string() + ".crt' >> '" +
+      pem.string() + "'";
+  return std::system(command.c_str()) == 0 ? pem.string() : "";
+}
 
 }  // namespace velmhost::testing

@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -21,13 +22,15 @@ inline const std::string kTestToken = "0123456789abcdef0123456789abcdef";
 
 class StudioFixture {
  public:
-  explicit StudioFixture(std::uintmax_t maxFileBytes = 1u << 20) {
+  // `environment` adds to the few variables every studio here sees.
+  explicit StudioFixture(std::uintmax_t maxFileBytes = 1u << 20, std::map<std::string, std::string> environment = {}) {
     WriteFixtureProject(work, "demo");
     StudioSettings settings;
     settings.moduleFolders = {VELM_MODULES_DIR};
     settings.velmHome = (work / "home").string();
-    settings.environment = FakeEnvironment(
+    environment.insert(
         {{"PATH", "/usr/bin:/bin"}, {"HOME", (work / "home").string()}, {"XDG_DATA_HOME", (work / "data").string()}});
+    settings.environment = FakeEnvironment(environment);
     settings.thumbnailFolder = work / "cache" / "thumbnails";
     settings.recentFile = work / "state" / "recent.json";
     settings.maxFileBytes = maxFileBytes;

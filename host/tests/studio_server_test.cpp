@@ -9,7 +9,9 @@
 #include <fstream>
 #include <thread>
 
+#include "ftp_server.h"
 #include "module_loader.h"
+#include "picture_decoder.h"
 #include "studio_fixture.h"
 
 namespace velmhost {
@@ -292,8 +294,59 @@ TEST(StudioThumbnails, MadeOnceAndKeptOutsideTheProject) {
   // ... and made anew when it changed.
   fs::last_write_time(picture, fs::last_write_time(picture) + std::chrono::seconds(5));
   EXPECT_EQ(studio.Client().Get("/api/project/thumbnail?path=images/train/dogs/officer.jpg")->body, first->body);
-  EXPECT_EQ(studio.Client().Get("/api/project/thumbnail?path=images/train/dogs/1.png")->status, 415);
   EXPECT_EQ(projectFiles(), before) << "a thumbnail landed in the project";
+}
+
+TEST(StudioThumbnails, PicturesOfOtherFormatsAndPicturesThatCannotBeRead) {
+  StudioFixture studio;
+  studio.OpenProject();
+  // A PNG, as imports of "All files" bring them.
+  const std::string png = velmtest::ReadFile(fs::path(VELM_SOURCE_DIR) / "templates/common/icons/visagor/512.png");
+  ASSERT_FALSE(png.empty());
+  velmtest::WriteFile(studio.Project() / "images/train/dogs/icon.png", png);
+  const auto thumbnail = studio.Client().Get("/api/project/thumbnail?path=images/train/dogs/icon.png");
+  ASSERT_EQ(thumbnail->status, 200);
+  EXPECT_EQ(thumbnail->get_header_value("Content-Type"), "image/jpeg");
+  const auto small = DecodeForThumbnail(thumbnail->body, 1 << 20);  // as it is
+  ASSERT_TRUE(small);
+  EXPECT_EQ(small->width, 170) << "512 pixels a side, shrunk by three to no less than 160";
+
+  // A file named .png that holds no picture: refused plainly, the page shows a placeholder.
+  const auto broken = studio.Client().Get("/api/project/thumbnail?path=images/train/dogs/1.png");
+  EXPECT_EQ(broken->status, 415);
+  EXPECT_THAT(broken->body, HasSubstr("no picture"));
+}
+
+TEST(StudioPublish, OverFtpAndFtpsWithTheAccountOfThePanel) {
+  velmtest::TempFolder keys;
+  const std::string certificate = testing::MakeTestCertificate(keys.Path());
+  ASSERT_FALSE(certificate.empty()) << "openssl failed";
+  StudioFixture studio(1u << 20, {{"VELM_PUBLISH_CA", certificate + ".crt"}});
+  studio.OpenProject();
+  for (const std::string scheme : {"ftp", "ftps"}) {
+    velmtest::TempFolder serverRoot;
+    testing::FtpServer server(serverRoot.Path(), "ann", "right-password", scheme == "ftps" ? certificate : "");
+    ASSERT_GT(server.port(), 0) << "python3-pyftpdlib or python3-openssl missing?";
+    const std::string to = scheme + "://127.0.0.1:" + std::to_string(server.port()) + "/www/demo";
+
+    const json refused =
+        studio.Post("/api/project/publish", {{"to", to}, {"login", "ann"}, {"password", "wrong-password"}}, 422);
+    const std::string why = refused["error"];
+    EXPECT_THAT(why, HasSubstr("Access denied: 530")) << scheme;
+    EXPECT_THAT(why, HasSubstr("Publish  Error!")) << scheme;
+    EXPECT_THAT(why, ::testing::Not(HasSubstr("wrong-password"))) << scheme;
+    EXPECT_FALSE(fs::exists(serverRoot.Path() / "www/demo/index.html")) << scheme;
+
+    const json published =
+        studio.Post("/api/project/publish", {{"to", to}, {"login", "ann"}, {"password", "right-password"}});
+    EXPECT_EQ(published["target"], to + "/") << scheme;
+    EXPECT_EQ(published["files"], 3) << scheme;
+    EXPECT_EQ(published["preview"], false) << "only a folder is previewed";
+    EXPECT_THAT(published["messages"].dump(), HasSubstr("Success!")) << scheme;
+    EXPECT_THAT(published.dump(), ::testing::Not(HasSubstr("right-password"))) << scheme;
+    EXPECT_EQ(velmtest::ReadFile(serverRoot.Path() / "www/demo/index.html"), "<html>fixture</html>") << scheme;
+    EXPECT_TRUE(fs::is_regular_file(serverRoot.Path() / "www/demo/styles.css")) << scheme;
+  }
 }
 
 }  // namespace

@@ -120,22 +120,11 @@ TEST_F(UploadToFtp, WrongPasswordFailsWithCurlsMessageAndNoPassword) {
   EXPECT_FALSE(fs::exists(serverRoot.Path() / "sites"));
 }
 
-// A self-signed certificate for 127.0.0.1, with its key, in one PEM file.
-std::string MakeCertificate(const TempFolder& folder) {
-  const auto pem = folder.Path() / "server.pem";
-  const std::string command =
-      "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
-      "-addext subjectAltName=IP:127.0.0.1 -keyout '" +
-      pem.string() + "' -out '" + pem.string() + ".crt' >/dev/null 2>&1 && cat '" + pem.string() + ".crt' >> '" +
-      pem.string() + "'";
-  return std::system(command.c_str()) == 0 ? pem.string() : "";
-}
-
 TEST(UploadToFtps, EncryptsAndChecksTheServersCertificate) {
   TempFolder project;
   TempFolder serverRoot;
   TempFolder keys;
-  const std::string certificate = MakeCertificate(keys);
+  const std::string certificate = testing::MakeTestCertificate(keys.Path());
   ASSERT_FALSE(certificate.empty()) << "openssl failed";
   FtpServer server(serverRoot.Path(), "ann", "right-password", certificate);
   ASSERT_GT(server.port(), 0) << "python3-pyftpdlib or python3-openssl missing?";

@@ -144,6 +144,7 @@ TEST_F(Velm, EachCommandTakesItsOwnOptionsAndChecksTheirValues) {
       {"publish " + folder + " --port 70000", "velm publish: --port: Value 70000 not in range 1 to 65535"},
       {"publish " + folder + " --port 1e300", "velm publish: --port: Value 1e300 not in range"},
       {"serve " + folder + " --port -1", "velm serve: --port: Value -1 not in range 0 to 65535"},
+      {"studio " + folder + " --port 70000", "velm studio: --port: Value 70000 not in range 0 to 65535"},
       {"serve " + folder + " --to elsewhere", "velm serve: The following arguments were not expected"},
       {"tree " + folder + " --yes", "velm tree: The following argument was not expected: --yes"},
       {"class add " + folder, "velm class add: HOLDER/NAME is required (see velm class add --help)"},
@@ -162,6 +163,10 @@ TEST_F(Velm, EachCommandTakesItsOwnOptionsAndChecksTheirValues) {
   EXPECT_EQ(publishHelp.status, 0);
   EXPECT_THAT(publishHelp.output, ::testing::HasSubstr("Usage: velm publish [OPTIONS] DIR"));
   EXPECT_THAT(publishHelp.output, ::testing::HasSubstr("set VELM_PUBLISH_PASSWORD, or type it when velm asks"));
+  const Outcome studioHelp = Run("studio --help");
+  EXPECT_EQ(studioHelp.status, 0);
+  EXPECT_THAT(studioHelp.output, ::testing::HasSubstr("Usage: velm studio [OPTIONS] [DIR]"));
+  EXPECT_THAT(studioHelp.output, ::testing::HasSubstr("--no-open"));
   const Outcome serveHelp = Run("serve --help");
   EXPECT_EQ(serveHelp.status, 0);
   EXPECT_THAT(serveHelp.output, ::testing::HasSubstr("--port"));
@@ -368,23 +373,54 @@ TEST_F(Velm, TextDataImportGoesIntoTheModulesDataFolder) {
   EXPECT_EQ(ReadFile(work.Path() / "chat/data/chatbot/train/ai.yml"), "categories:\n- ai\n");
 }
 
+// velm serving in the background (serve, studio): the first line it printed,
+// and its exit status after SIGTERM.
+class ServingVelm {
+ public:
+  ServingVelm(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment) {
+    int fds[2];
+    if (::pipe(fds) != 0) throw std::runtime_error("pipe");
+    child_ = ::fork();
+    if (child_ == 0) {
+      ::dup2(fds[1], STDOUT_FILENO);
+      ::close(fds[0]);
+      for (const auto& [name, value] : environment) ::setenv(name.c_str(), value.c_str(), 1);
+      std::vector<char*> argv = {const_cast<char*>("velm")};
+      for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+      argv.push_back(nullptr);
+      ::execv(VELM_PROGRAM, argv.data());
+      ::_exit(127);
+    }
+    ::close(fds[1]);
+    char c;
+    while (::read(fds[0], &c, 1) == 1 && c != '\n') firstLine_ += c;
+    ::close(fds[0]);
+  }
+  ~ServingVelm() { Stop(); }
+
+  const std::string& FirstLine() const { return firstLine_; }
+  // True when it ended cleanly on SIGTERM.
+  bool Stop() {
+    if (child_ <= 0) return stoppedCleanly_;
+    ::kill(child_, SIGTERM);
+    int status = 0;
+    ::waitpid(child_, &status, 0);
+    child_ = -1;
+    stoppedCleanly_ = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return stoppedCleanly_;
+  }
+
+ private:
+  pid_t child_ = -1;
+  std::string firstLine_;
+  bool stoppedCleanly_ = false;
+};
+
 TEST_F(Velm, ServePrintsItsAddressAndServesTheFolder) {
   work.Write("site/index.html", "<h1>served</h1>");
-  int fds[2];
-  ASSERT_EQ(::pipe(fds), 0);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::dup2(fds[1], STDOUT_FILENO);
-    ::close(fds[0]);
-    ::execl(VELM_PROGRAM, "velm", "serve", (work.Path() / "site").c_str(), "--port", "0", nullptr);
-    ::_exit(127);
-  }
-  ::close(fds[1]);
-  std::string line;
-  char c;
-  while (::read(fds[0], &c, 1) == 1 && c != '\n') line += c;
-  ::close(fds[0]);
+  ServingVelm serving({"serve", (work.Path() / "site").string(), "--port", "0"}, {});
   std::smatch match;
+  const std::string& line = serving.FirstLine();
   const bool found = std::regex_search(line, match, std::regex("at http://127\\.0\\.0\\.1:(\\d+)/"));
   if (found) {
     httplib::Client client("127.0.0.1", std::stoi(match[1]));
@@ -392,11 +428,42 @@ TEST_F(Velm, ServePrintsItsAddressAndServesTheFolder) {
     ASSERT_TRUE(response);
     EXPECT_EQ(response->body, "<h1>served</h1>");
   }
-  ::kill(child, SIGTERM);
-  int status = 0;
-  ::waitpid(child, &status, 0);
   EXPECT_TRUE(found) << line;
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "did not stop cleanly";
+  EXPECT_TRUE(serving.Stop()) << "did not stop cleanly";
+}
+
+TEST_F(VelmFaceProject, StudioOpensTheProjectAndServesThePageBesideVelm) {
+  const Outcome missing = Run("studio " + Quote(work.Path() / "nowhere") + " --no-open");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_THAT(missing.output, ::testing::HasSubstr("nowhere: not a project folder (no pwa.pwa)"));
+
+  ServingVelm serving({"studio", Project().string(), "--no-open", "--port", "0"},
+                      {{"VELM_MODULE_PATH", VELM_MODULES_DIR},
+                       {"HOME", work.Path().string()},
+                       {"XDG_CACHE_HOME", (work.Path() / "cache").string()},
+                       {"XDG_STATE_HOME", (work.Path() / "state").string()}});
+  std::smatch match;
+  const std::string& line = serving.FirstLine();
+  const bool found =
+      std::regex_search(line, match, std::regex("at http://127\\.0\\.0\\.1:(\\d+)/\\?token=([0-9a-f]+)"));
+  if (found) {
+    httplib::Client client("127.0.0.1", std::stoi(match[1]));
+    const httplib::Headers cookie = {{"Cookie", "velm_studio_" + match[1].str() + "=" + match[2].str()}};
+    const auto page = client.Get("/", cookie);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->status, 200);
+    EXPECT_THAT(page->body, ::testing::HasSubstr("velm studio"));
+    // The WAV writer the build staged beside the page's own modules.
+    const auto wav = client.Get("/js/wav.js", cookie);
+    ASSERT_TRUE(wav);
+    EXPECT_THAT(wav->body, ::testing::HasSubstr("export function encodeWav"));
+    const auto project = client.Get("/api/project", cookie);
+    ASSERT_TRUE(project);
+    EXPECT_THAT(project->body, ::testing::HasSubstr("\"name\":\"demo\""));
+    EXPECT_EQ(client.Get("/api/project")->status, 403) << "no cookie, no token";
+  }
+  EXPECT_TRUE(found) << line;
+  EXPECT_TRUE(serving.Stop()) << "did not stop cleanly";
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ namespace velmhost {
 struct Context {
   EnvironmentLookup environment;
   std::vector<std::filesystem::path> moduleFolders;
-  std::string velmHome;  // where the build scripts' runtimes are
+  std::string velmHome;              // where the build scripts' runtimes are
+  std::filesystem::path studioPage;  // the studio's page files
   std::istream& in;
   std::ostream& out;
   std::ostream& err;
@@ -65,6 +66,12 @@ struct ServeArguments {
   int port = 8080;
 };
 
+struct StudioArguments {
+  std::optional<std::string> folder;
+  int port = 0;
+  bool noOpen = false;
+};
+
 int CommandKinds(const Context& context);
 int CommandNew(const Context& context, const NewArguments& arguments);
 int CommandTree(const Context& context, const ProjectArguments& arguments);
@@ -75,5 +82,6 @@ int CommandConfig(const Context& context, const ConfigArguments& arguments);
 int CommandBuild(const Context& context, const ProjectArguments& arguments);
 int CommandPublish(const Context& context, const PublishArguments& arguments);
 int CommandServe(const Context& context, const ServeArguments& arguments);
+int CommandStudio(const Context& context, const StudioArguments& arguments);
 
 }  // namespace velmhost

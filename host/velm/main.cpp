@@ -1,6 +1,6 @@
 // velm: the command-line host. Loads the module libraries and drives their
 // own commands headless: new projects, class folders, imports, build
-// options, build, publish and preview.
+// options, build, publish and preview; or from a page in the browser (studio).
 #include <unistd.h>
 
 #include <filesystem>
@@ -21,7 +21,14 @@ const char kFooter[] =
     "Module libraries are looked up in VELM_MODULE_PATH (':'-separated folders), else in\n"
     "lib/velm/modules beside velm's bin folder. Build scripts get VELM_HOME (the runtime folder\n"
     "with .venv and node_modules; default lib/velm/runtime beside the bin folder), VELM_PYTHON,\n"
-    "VELM_NODE and NODE_PATH. 'velm COMMAND --help' shows the options of a command.";
+    "VELM_NODE and NODE_PATH. The studio's page is in share/velm/studio beside the bin folder.\n"
+    "'velm COMMAND --help' shows the options of a command.";
+
+const char kStudioFooter[] =
+    "The studio serves 127.0.0.1 only. The printed address carries an access token; the page\n"
+    "keeps it as a cookie, and every request without one of the two is refused. Thumbnails are\n"
+    "cached in $XDG_CACHE_HOME/velm/thumbnails, recent projects kept in\n"
+    "$XDG_STATE_HOME/velm/studio-recent.json. Ctrl-C stops it.";
 
 const char kPublishFooter[] =
     "The account also comes from VELM_PUBLISH_HOST, VELM_PUBLISH_PORT and VELM_PUBLISH_LOGIN\n"
@@ -128,12 +135,24 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, 65535));
   serve->callback([&] { run = [&](const Context& context) { return CommandServe(context, served); }; });
 
+  StudioArguments studied;
+  CLI::App* studio =
+      app.add_subcommand("studio", "edit projects in the browser: a local server on 127.0.0.1, opened with xdg-open");
+  studio->add_option("DIR", studied.folder, "the project to open (default: the start page)");
+  studio->add_option("--port", studied.port, "the port, 0 for any free one")
+      ->capture_default_str()
+      ->check(CLI::Range(0, 65535));
+  studio->add_flag("--no-open", studied.noOpen, "print the address only; do not open a browser");
+  studio->footer(kStudioFooter);
+  studio->callback([&] { run = [&](const Context& context) { return CommandStudio(context, studied); }; });
+
   if (const auto status = velmcommon::ParseCommandLine(app, argc, argv)) return *status;
 
   const InstallLayout layout = LayoutAround(RunningProgram());
   const Context context{ProcessEnvironment,
                         ModuleFolders(ProcessEnvironment, layout.modules),
                         ProcessEnvironment("VELM_HOME").value_or(layout.runtime.string()),
+                        layout.studioPage,
                         std::cin,
                         std::cout,
                         std::cerr,

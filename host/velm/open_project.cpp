@@ -20,11 +20,8 @@ std::unique_ptr<ProjectSession> OpenProject(const Context& context, const Projec
                                           project.kind, PublishingAccount(context, commandLine), "");
 }
 
-DialogAnswers::DialogAnswers(const Context& context) : ui_(context.in, context.out, context.interactive) {
-  velmkit::SetUserInterface(&ui_);
-}
-
-DialogAnswers::~DialogAnswers() { velmkit::SetUserInterface(nullptr); }
+DialogAnswers::DialogAnswers(const Context& context)
+    : ui_(context.in, context.out, context.interactive), installed_(ui_) {}
 
 namespace {
 

@@ -22,11 +22,11 @@ std::unique_ptr<ProjectSession> OpenProject(const Context& context, const Projec
 class DialogAnswers {
  public:
   explicit DialogAnswers(const Context& context);
-  ~DialogAnswers();
   ConsoleUserInterface& ui() { return ui_; }
 
  private:
   ConsoleUserInterface ui_;
+  ScopedUserInterface installed_;
 };
 
 // One line per tree node, indented by depth: caption, item class, the file

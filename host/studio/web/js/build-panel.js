@@ -53,6 +53,9 @@ export function createBuildPanel() {
     results.replaceChildren(
       found.accuracy ? h('p', { id: 'accuracy' }, 'Test accuracy: ', h('strong', {}, found.accuracy)) : null,
       h('div', { class: 'charts' }, found.charts.flatMap(chartsOf)),
+      found.missingCurves.length
+        ? h('ul', { class: 'curve-notes', id: 'curve-notes' }, found.missingCurves.map((note) => h('li', {}, note)))
+        : null,
       ...found.reports.map((report) => h('figure', { class: 'report' },
         h('figcaption', {}, h('a', { href: fileUrl(report), target: '_blank' }, report)),
         h('object', { data: fileUrl(report), type: 'application/pdf', width: '100%', height: 480 }))));

@@ -5,7 +5,7 @@
 // way goes through the module's import.
 import { fileUrl, get, importFiles, thumbnailUrl } from './api.js';
 import { attempt, h, notify } from './dom.js';
-import { openCamera, recordSecond, snapshot } from './recorders.js';
+import { closeCamera, openCamera, recordSecond, snapshot } from './recorders.js';
 
 const BURST_COUNT = 5;
 const BURST_PAUSE_MS = 300;
@@ -22,13 +22,22 @@ function lazyThumbnails(grid) {
   }, { root: grid, rootMargin: '240px 0px' });
 }
 
+// A picture shows a grey placeholder until its thumbnail arrives; one the
+// studio cannot make a thumbnail of keeps a placeholder that names its type.
+function picture(file, thumbnails) {
+  const image = h('img', { dataset: { src: thumbnailUrl(file) }, width: 120, height: 120, alt: file.name,
+    decoding: 'async' });
+  const figure = h('figure', { class: 'example picture', title: file.name }, image, h('figcaption', {}, file.name));
+  image.addEventListener('error', () => {
+    const type = file.name.includes('.') ? file.name.split('.').pop().toUpperCase() : 'file';
+    image.replaceWith(h('div', { class: 'no-preview' }, h('strong', {}, type), 'no preview'));
+  }, { once: true });
+  thumbnails.observe(image);
+  return figure;
+}
+
 function example(file, thumbnails) {
-  if (file.type === 'picture') {
-    const picture = h('img', { dataset: { src: thumbnailUrl(file) }, width: 120, height: 120, alt: file.name,
-      decoding: 'async' });
-    thumbnails.observe(picture);
-    return h('figure', { class: 'example picture', title: file.name }, picture, h('figcaption', {}, file.name));
-  }
+  if (file.type === 'picture') return picture(file, thumbnails);
   if (file.type === 'sound') {
     return h('figure', { class: 'example sound', title: file.name },
       h('audio', { controls: true, preload: 'none', src: fileUrl(file.path) }),
@@ -106,6 +115,7 @@ function recordControls(recordedAs, add) {
 // Shows the examples of one folder with what adds to it. An import reloads
 // the examples only, so that an open camera stays open between snapshots.
 async function showExamples(container, project, target) {
+  closeCamera();
   const grid = h('div', { class: 'examples', id: 'examples' });
   const thumbnails = lazyThumbnails(grid);
   const count = h('span', { class: 'muted', id: 'example-count' });

@@ -13,11 +13,27 @@ export function recordingName(kind, extension, now = new Date()) {
   return `${kind}-${stamp}-${counter}.${extension}`;
 }
 
+// The page has one camera stream at a time; it is closed when the view that
+// shows it goes (another class, the start page) and when the page is left,
+// so that the camera's light goes out.
+let cameraStream = null;
+
+export function closeCamera() {
+  if (cameraStream) cameraStream.getTracks().forEach((track) => track.stop());
+  cameraStream = null;
+}
+
+window.addEventListener('pagehide', closeCamera);
+
 export async function openCamera(video) {
+  closeCamera();
   const stream = await navigator.mediaDevices.getUserMedia({ video: true, audio: false });
+  cameraStream = stream;
   video.srcObject = stream;
   await video.play();
-  return () => stream.getTracks().forEach((track) => track.stop());
+  return () => {
+    if (cameraStream === stream) closeCamera();
+  };
 }
 
 export function snapshot(video) {

@@ -1,7 +1,7 @@
 // The start page: the project kinds with their icons and product names, the
 // recent projects, a new project of a kind in a folder, and opening one.
 import { get, post } from './api.js';
-import { attempt, h } from './dom.js';
+import { attempt, h, notify } from './dom.js';
 
 export async function showStartPage(view, openProject) {
   const [kinds, recent] = await Promise.all([get('/api/kinds'), get('/api/recent')]);
@@ -30,8 +30,9 @@ export async function showStartPage(view, openProject) {
         onsubmit: (event) => {
           event.preventDefault();
           attempt(async () => {
-            await post('/api/projects/new', { kind: kindChoice.value, folder: newFolder.value.trim() });
+            const created = await post('/api/projects/new', { kind: kindChoice.value, folder: newFolder.value.trim() });
             await openProject();
+            if (created.notice) notify(created.notice, 'error');
           });
         },
       },

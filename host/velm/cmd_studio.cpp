@@ -1,0 +1,24 @@
+// velm studio: the visual editor in the browser, over the same project
+// session as the other commands.
+#include "commands.h"
+#include "module_catalog.h"
+#include "run_studio.h"
+
+namespace velmhost {
+
+int CommandStudio(const Context& context, const StudioArguments& arguments) {
+  StudioSettings settings;
+  try {
+    settings = DefaultStudioSettings(context.environment, context.moduleFolders, context.velmHome);
+  } catch (const std::invalid_argument& error) {
+    throw CommandError(error.what());
+  }
+  Studio studio(settings);
+  StudioLaunch launch;
+  if (arguments.folder) launch.project = *arguments.folder;
+  launch.port = arguments.port;
+  launch.openBrowser = !arguments.noOpen;
+  return RunStudio(studio, context.studioPage, launch, context.out);
+}
+
+}  // namespace velmhost
