@@ -52,6 +52,22 @@ python3 -c 'import sys, urllib.request; sys.exit(b"<html" not in urllib.request.
   "${address}index.html" || { kill "$server"; echo "no page at $address"; exit 1; }
 kill "$server"
 wait "$server" || true
+
+# The studio serves its page from share/velm/studio, the staged WAV writer with it.
+"$velm" studio faces --no-open --port 0 > studio.txt &
+studio=$!
+for _ in $(seq 100); do grep -q 'http://' studio.txt 2>/dev/null && break; sleep 0.1; done
+address=$(sed -n 's|.* at \(http://[^ ]*\) .*|\1|p' studio.txt)
+python3 - "$address" <<'PAGE' || { kill "$studio"; echo "no studio page at $address"; exit 1; }
+import http.cookiejar, sys, urllib.request
+browser = urllib.request.build_opener(urllib.request.HTTPCookieProcessor(http.cookiejar.CookieJar()))
+page = browser.open(sys.argv[1]).read()
+wav = browser.open(sys.argv[1].split("?")[0] + "js/wav.js").read()
+project = browser.open(sys.argv[1].split("?")[0] + "api/project").read()
+sys.exit(not (b"velm studio" in page and b"encodeWav" in wav and b'"name":"faces"' in project))
+PAGE
+kill "$studio"
+wait "$studio" || true
 STEPS
 export prefix work
 if unshare -rm true 2>/dev/null; then

@@ -19,11 +19,11 @@ async function openClass(page, count) {
   const started = Date.now();
   await page.click('button.class[data-path$="train/crowd"]');
   await page.waitForFunction((n) => {
-    const shown = [...document.querySelectorAll('#examples img')];
-    if (shown.length !== n) return false;
+    if (document.getElementById('example-count')?.textContent !== `${n} files`) return false;
     const box = document.getElementById('examples').getBoundingClientRect();
-    return shown.filter((img) => img.getBoundingClientRect().top < box.bottom)
-      .every((img) => img.complete && img.naturalWidth > 0);
+    const inView = [...document.querySelectorAll('#examples img')]
+      .filter((img) => img.getBoundingClientRect().top < box.bottom);
+    return inView.length > 0 && inView.every((img) => img.complete && img.naturalWidth > 0);
   }, count, { timeout: 120000, polling: 20 });
   return Date.now() - started;
 }

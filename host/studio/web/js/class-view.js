@@ -9,6 +9,10 @@ import { closeCamera, openCamera, recordSecond, snapshot } from './recorders.js'
 
 const BURST_COUNT = 5;
 const BURST_PAUSE_MS = 300;
+// Examples are put on the page a part at a time, the next part when the end
+// of the last one comes near: a class of thousands opens as fast as one of
+// a few hundred.
+const EXAMPLES_AT_ONCE = 240;
 
 // Thumbnails are asked for when they come near the visible part of the
 // examples: the browser's own lazy loading reaches thousands of pixels ahead.
@@ -119,10 +123,24 @@ async function showExamples(container, project, target) {
   const grid = h('div', { class: 'examples', id: 'examples' });
   const thumbnails = lazyThumbnails(grid);
   const count = h('span', { class: 'muted', id: 'example-count' });
+  const more = h('div', { class: 'more-examples' });
+  let pending = [];
+  const showMore = () => {
+    const part = pending.slice(0, EXAMPLES_AT_ONCE);
+    pending = pending.slice(EXAMPLES_AT_ONCE);
+    more.before(...part.map((file) => example(file, thumbnails)));
+    if (!pending.length) more.remove();
+  };
+  const nearEnd = new IntersectionObserver((entries) => {
+    if (entries.some((entry) => entry.isIntersecting) && pending.length) showMore();
+  }, { root: grid, rootMargin: '600px 0px' });
+  nearEnd.observe(more);
   const reload = async () => {
     const listing = await get('/api/project/examples', { folder: target.folder });
     thumbnails.disconnect();
-    grid.replaceChildren(...listing.files.map((file) => example(file, thumbnails)));
+    grid.replaceChildren(more);
+    pending = listing.files;
+    showMore();
     count.textContent = `${listing.files.length} files`;
     const badge = document.querySelector(`button.class[data-path="${CSS.escape(target.item)}"] .count`);
     if (badge) badge.textContent = String(listing.files.length);
