@@ -25,15 +25,10 @@ from utils.dataset_utils import (  # noqa: E402
     prepare_images_from_directory,
 )
 from utils.log_utils import keras_progress, say  # noqa: E402
-from utils.model_files import move_into, save_engine, save_h5, write_json  # noqa: E402
-from utils.networks import compile_classifier, partial_network  # noqa: E402
-from utils.qnet_training import (  # noqa: E402
-    QNET_LOG,
-    TRAINING_TABLE,
-    check_on_test_table,
-    train_engine,
-    write_engine_report,
-)
+from utils.model_files import move_into, save_engine, write_json  # noqa: E402
+from utils.networks import compile_classifier, save_networks  # noqa: E402
+from utils.qnet_training import QNET_LOG, TRAINING_TABLE, check_on_test_table  # noqa: E402
+from utils.qnet_training import train_engine, write_engine_report  # noqa: E402
 
 SPLIT_RATIO = (0.9, 0.1)
 SPLIT_SEED = 1337
@@ -106,11 +101,7 @@ def main():
     history = model.fit(train_set, validation_data=validation_set, epochs=config.keras_epochs, verbose=2,
                         callbacks=[keras_progress(config.keras_epochs)])
 
-    feature_model = partial_network(model)
-    shutil.rmtree(config.model_path, ignore_errors=True)
-    os.makedirs(config.model_path)
-    save_h5(feature_model, os.path.join(config.model_path, "keras_model.h5"))
-    save_h5(model, os.path.join(config.model_path, "keras_model_with_dense.h5"))
+    feature_model = save_networks(model, config.model_path)
 
     # Every picture of the training folder, not only the split's training part.
     xs, ys = generate_multioutput_xy_arrays_from_dataset(

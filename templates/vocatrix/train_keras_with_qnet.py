@@ -4,7 +4,6 @@ Run from the project folder: python train_keras_with_qnet.py
 """
 import os
 import random
-import shutil
 import sys
 import time
 
@@ -20,15 +19,10 @@ import config  # noqa: E402
 from pyqnet import pyqnet  # noqa: E402
 from utils.dataset_utils import get_classes, one_hot_targets, write_feature_table  # noqa: E402
 from utils.log_utils import keras_progress, say  # noqa: E402
-from utils.model_files import move_into, save_engine, save_h5, write_json  # noqa: E402
-from utils.networks import compile_classifier, partial_network  # noqa: E402
-from utils.qnet_training import (  # noqa: E402
-    QNET_LOG,
-    TRAINING_TABLE,
-    check_on_test_table,
-    train_engine,
-    write_engine_report,
-)
+from utils.model_files import move_into, save_engine, write_json  # noqa: E402
+from utils.networks import compile_classifier, save_networks  # noqa: E402
+from utils.qnet_training import QNET_LOG, TRAINING_TABLE, check_on_test_table  # noqa: E402
+from utils.qnet_training import train_engine, write_engine_report  # noqa: E402
 from utils.spectrogram_utils import IMAGE_SIZE, read_wav, sound_files, spectrogram_image  # noqa: E402
 
 TRAIN_SHARE = 0.9
@@ -109,11 +103,7 @@ def main():
                         batch_size=max(config.batch_size, 1), epochs=config.keras_epochs, verbose=2,
                         callbacks=[keras_progress(config.keras_epochs)])
 
-    feature_model = partial_network(model)
-    shutil.rmtree(config.model_path, ignore_errors=True)
-    os.makedirs(config.model_path)
-    save_h5(feature_model, os.path.join(config.model_path, "keras_model.h5"))
-    save_h5(model, os.path.join(config.model_path, "keras_model_with_dense.h5"))
+    feature_model = save_networks(model, config.model_path)
 
     # Every training recording, the validation part included.
     xs, ys = features_and_targets(feature_model, images, labels, classes_num)

@@ -6,7 +6,6 @@ same steps; each template's script only says where its texts and classes come
 from and how wide its network is.
 """
 import os
-import shutil
 import time
 from dataclasses import dataclass
 
@@ -14,8 +13,8 @@ import numpy as np
 
 from utils.dataset_utils import write_feature_table
 from utils.log_utils import keras_progress, say
-from utils.model_files import save_engine, save_h5, write_json
-from utils.networks import compile_classifier, partial_network
+from utils.model_files import save_engine, write_json
+from utils.networks import compile_classifier, save_networks
 from utils.qnet_training import QNET_LOG, TRAINING_TABLE, check_on_test_table, on_engine_grid, train_engine
 from utils.qnet_training import write_engine_report
 from utils.text_utils import app_tokens, fit_tokenizer, kept_word_index, pad, padded_sequences
@@ -130,11 +129,7 @@ def train_text_classifier(pyqnet, settings, class_names, train_rows, test_rows=N
         print("\nModel evaluation: ", evaluation)
         say("network accuracy on the test texts: %.3f" % evaluation[1])
 
-    feature_model = partial_network(model)
-    shutil.rmtree(settings.model_path, ignore_errors=True)
-    os.makedirs(settings.model_path)
-    save_h5(feature_model, os.path.join(settings.model_path, "keras_model.h5"))
-    save_h5(model, os.path.join(settings.model_path, "keras_model_with_dense.h5"))
+    feature_model = save_networks(model, settings.model_path)
 
     xs = features_of(feature_model, sequences)
     ys = engine_targets(labels, classes_num)
