@@ -1,10 +1,10 @@
 #include "preview_server.h"
 
+#include "loopback_listener.h"
+
 #include <httplib.h>
-#include <sys/socket.h>
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -77,12 +77,6 @@ std::optional<fs::path> Resolve(const fs::path& root, const std::string& request
 }  // namespace
 
 PreviewServer::PreviewServer(fs::path root) : root_(fs::canonical(root)), server_(std::make_unique<httplib::Server>()) {
-  // The library's default adds SO_REUSEPORT, which lets a second server bind
-  // the same port and take over part of the requests unnoticed.
-  server_->set_socket_options([](int socket) {
-    int yes = 1;
-    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-  });
   server_->Get(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
     const auto file = Resolve(root_, request.path);
     if (!file) {
@@ -106,19 +100,7 @@ PreviewServer::PreviewServer(fs::path root) : root_(fs::canonical(root)), server
 
 PreviewServer::~PreviewServer() { Stop(); }
 
-int PreviewServer::Start(int port) {
-  int bound = -1;
-  if (port == 0) {
-    bound = server_->bind_to_any_port("127.0.0.1");
-  } else if (server_->bind_to_port("127.0.0.1", port)) {
-    bound = port;
-  }
-  if (bound < 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port));
-  thread_ = std::thread([this] { server_->listen_after_bind(); });
-  // This version has no way to wait until the loop runs; poll for it.
-  for (int i = 0; i < 500 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  return bound;
-}
+int PreviewServer::Start(int port) { return ServeOnLoopback(*server_, port, thread_); }
 
 void PreviewServer::Stop() {
   if (server_) server_->stop();

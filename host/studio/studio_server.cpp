@@ -1,11 +1,11 @@
 #include "studio_server.h"
 
 #include <httplib.h>
-#include <sys/socket.h>
 
 #include <chrono>
 
 #include "access_guard.h"
+#include "loopback_listener.h"
 #include "preview_server.h"
 
 namespace velmhost {
@@ -107,12 +107,6 @@ StudioServer::StudioServer(Studio& studio, fs::path web, std::string token)
       web_(std::move(web)),
       token_(token.empty() ? NewAccessToken() : std::move(token)),
       server_(std::make_unique<httplib::Server>()) {
-  // As for the preview server: no SO_REUSEPORT, so that no second server
-  // shares the port unnoticed.
-  server_->set_socket_options([](int socket) {
-    int yes = 1;
-    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-  });
   server_->set_payload_max_length(kMaxRequestBytes);
   server_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
     if (!guard_) return httplib::Server::HandlerResponse::Handled;
@@ -125,18 +119,10 @@ StudioServer::StudioServer(Studio& studio, fs::path web, std::string token)
 StudioServer::~StudioServer() { Stop(); }
 
 int StudioServer::Start(int port) {
-  int bound = -1;
-  if (port == 0) {
-    bound = server_->bind_to_any_port("127.0.0.1");
-  } else if (server_->bind_to_port("127.0.0.1", port)) {
-    bound = port;
-  }
-  if (bound < 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port));
-  port_ = bound;
-  guard_ = std::make_unique<AccessGuard>(token_, port_);
-  thread_ = std::thread([this] { server_->listen_after_bind(); });
-  for (int i = 0; i < 500 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  return bound;
+  // The guard knows the port, which names its cookie and the host it admits.
+  port_ = ServeOnLoopback(*server_, port, thread_,
+                          [this](int bound) { guard_ = std::make_unique<AccessGuard>(token_, bound); });
+  return port_;
 }
 
 void StudioServer::Stop() {

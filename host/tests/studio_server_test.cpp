@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <regex>
 #include <thread>
 
 #include "ftp_server.h"
@@ -283,9 +284,16 @@ TEST(StudioThumbnails, MadeOnceAndKeptOutsideTheProject) {
   EXPECT_LT(first->body.size(), Picture().size());
   EXPECT_EQ(first->body.substr(0, 3), "\xFF\xD8\xFF");
 
+  // The cache file is written once the thumbnail has gone out.
   std::vector<fs::path> cached;
-  for (const auto& entry : fs::recursive_directory_iterator(studio.work / "cache/thumbnails")) {
-    if (entry.is_regular_file()) cached.push_back(entry.path());
+  for (int i = 0; i < 200 && cached.empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (const auto& entry : fs::recursive_directory_iterator(studio.work / "cache/thumbnails")) {
+      if (entry.is_regular_file() &&
+          std::regex_match(entry.path().filename().string(), std::regex("[0-9a-f]{16}\\.jpg"))) {
+        cached.push_back(entry.path());
+      }
+    }
   }
   ASSERT_EQ(cached.size(), 1u);
   // Served from the cache while the picture is unchanged ...

@@ -94,9 +94,28 @@ test('a face project from the start page to a classified picture', { timeout: BU
       await exampleCount(page, 4);
       await page.click('#snapshot');
       await exampleCount(page, 5);
-      await page.click('#camera');
       const added = fs.readdirSync(path.join(project, 'images/train/pilot'));
       assert.equal(added.filter((name) => /^camera-.*\.jpg$/.test(name)).length, 2, added.join(', '));
+
+      // Another class: the camera goes off. Its pictures of other formats get
+      // thumbnails; one that cannot be decoded shows a placeholder.
+      await page.evaluate(() => { window.openedCamera = document.querySelector('video.camera').srcObject; });
+      const astronaut = path.join(project, 'images/train/astronaut');
+      fs.copyFileSync(path.join(ROOT, 'templates/common/icons/visagor/512.png'), path.join(astronaut, 'icon.png'));
+      fs.writeFileSync(path.join(astronaut, 'scan.bmp'), 'BM no picture');
+      await page.click('button.class[data-path$="train/astronaut"]');
+      await page.waitForSelector('figure[title="scan.bmp"]');
+      await page.$eval('#examples', (grid) => { grid.scrollTop = grid.scrollHeight; });
+      await page.waitForSelector('figure[title="scan.bmp"] .no-preview', { timeout: STEP_TIMEOUT });
+      await page.waitForFunction(() => {
+        const icon = document.querySelector('figure[title="icon.png"] img');
+        return icon && icon.complete && icon.naturalWidth > 0;
+      }, null, { timeout: STEP_TIMEOUT });
+      assert.ok(await page.evaluate(() => window.openedCamera.getTracks().every((t) => t.readyState === 'ended')),
+        'the camera stream was left open');
+      // Not for the training.
+      fs.rmSync(path.join(astronaut, 'icon.png'));
+      fs.rmSync(path.join(astronaut, 'scan.bmp'));
       if (SHOTS) {
         await page.click('button.class[data-path$="train/officer"]');
         await exampleCount(page, 30);
