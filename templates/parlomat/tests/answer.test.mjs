@@ -3,8 +3,9 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  NO_ANSWER, NO_RESULT, answerWords, engineInputs, jsonEngine, replyTo,
+  NO_ANSWER, NO_RESULT, answerWords, replyTo,
 } from '../src/utils/answer.js';
+import { jsonEngine } from '../src/utils/json-engine.js';
 
 const DICTIONARY = { start: 1, end: 2, hello: 3, there: 4 };
 const INFO = { name: 'hand-made', dictionary: DICTIONARY, maxlen_questions: 3, maxlen_answers: 3 };
@@ -80,6 +81,10 @@ test('topics: the first of two equal shares wins; no positive output and a topic
   assert.equal(chat([0, 0, 3]).answer, NO_ANSWER);
 });
 
-test('decoder outputs go to the engine on the four-decimal grid, rounded half up as on the training side', () => {
-  assert.deepEqual(engineInputs([0.12345678, -0.99995, 0.00004999, 1]), [0.1235, -0.9999, 0, 1]);
+test('the topic engine reads the decoder outputs on the four-decimal grid of its interval bounds', () => {
+  // Output 0 for values up to the bound 0.1235, output 1 above it.
+  const neuron = (below, above) => [1, 1, 2, 0.1235, below, 1, 1, 1, above, 1, 1];
+  const score = jsonEngine({ NCLASS: 2, NVARS: 1, LAYERS: 1, NEURONS: 3, PSTEP: 4, data: [777, 2, 1, 2, ...neuron(1, 0), ...neuron(0, 1)] });
+  assert.deepEqual(score([0.12351]), [1, 0], 'rounded down onto the bound');
+  assert.deepEqual(score([0.12355]), [0, 1], 'a half goes up, past the bound');
 });

@@ -4,13 +4,23 @@
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
 import { Provider } from 'react-redux';
-import { preloadChart } from './components/Result/Result.jsx';
 import { register } from './serviceWorkerRegistration.js';
 import { createAppStore } from './store/store.js';
+import { partsLoaded } from './utils/before-ready.js';
 import './shell.css';
 
+// Resolves once the page has painted its first frame (at once in a hidden
+// page, which paints nothing): loading the models and the offline copy is
+// heavy work for the processor and the server, and on a busy machine it
+// would hold the first paint back.
+function afterFirstPaint() {
+  if (document.visibilityState === 'hidden') return Promise.resolve();
+  return new Promise((resolve) => { requestAnimationFrame(() => setTimeout(resolve, 0)); });
+}
+
 // load(ready): the app's loadClassificationModel thunk creator; `ready`
-// resolves when the offline copy is in place.
+// resolves when the offline copy is in place and the parts the page's
+// components need for the first answer are loaded.
 export function startApp({ App, reducer, load }) {
   const store = createAppStore(reducer);
   createRoot(document.getElementById('root')).render(
@@ -20,8 +30,6 @@ export function startApp({ App, reducer, load }) {
       </Provider>
     </StrictMode>,
   );
-  // The chart comes with the first result; fetched while the models load,
-  // it does not slow that first answer down.
-  store.dispatch(load(Promise.all([register(), preloadChart()])));
+  afterFirstPaint().then(() => store.dispatch(load(Promise.all([register(), partsLoaded()]))));
   return store;
 }

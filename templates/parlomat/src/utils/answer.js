@@ -2,8 +2,8 @@
 // then the topic's encoder and decoder, with the topic's engine choosing one
 // word per step over the topic's vocabulary.
 import { tensor2d } from '@tensorflow/tfjs-core';
+import { jsonEngine } from './json-engine.js';
 import { classificationResult } from './result-interpretation.js';
-import { QNetPredict } from './qnet_predict.js';
 import { CHAT_REMOVED, firstHighest, padTokens, textTokens } from './text.js';
 
 export const NO_RESULT = 'no result';
@@ -34,17 +34,6 @@ export function answerWords(question, info, { encode, step, score }) {
   return said.join(' ');
 }
 
-// The engine's export keeps four decimals of its interval bounds; the
-// decoder's outputs are rounded to that grid as in training, so that a value
-// the engine learned meets the same interval here.
-const ENGINE_INPUT_SCALE = 10000;
-export const engineInputs = (values) => values.map((value) => Math.round(value * ENGINE_INPUT_SCALE) / ENGINE_INPUT_SCALE);
-
-// The JSON form of an engine model as a scoring function.
-export function jsonEngine({ NCLASS, NVARS, LAYERS, NEURONS, PSTEP, data }) {
-  return (inputs) => QNetPredict(inputs, NCLASS, NVARS, LAYERS, NEURONS, PSTEP, data);
-}
-
 // One topic's answers from its loaded networks (TensorFlow.js layers models),
 // its engine (JSON form) and its models.json entry. Every tensor of a step is
 // freed once the next step has what it needs.
@@ -59,7 +48,7 @@ export function createAnswerer({ encoder, decoder, engine, info }) {
   const step = (token, states) => {
     const input = tensor2d([[token]], [1, 1]);
     const [output, stateH, stateC] = decoder.predict([input, ...states]);
-    const values = engineInputs(Array.from(output.dataSync()));
+    const values = Array.from(output.dataSync());
     input.dispose();
     output.dispose();
     states.forEach((state) => state.dispose());

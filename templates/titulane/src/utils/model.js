@@ -6,8 +6,8 @@ import { DetectorWorker } from './worker-client.js';
 import workerUrl from './model-worker.js?worker&url';
 
 export async function loadModel() {
-  const classNames = await readClassNames(address('./model/model_info.json'));
   const worker = new DetectorWorker(workerUrl);
+  const classNames = await readClassNames(address('./model/model_info.json'));
   await worker.initialize({
     featureModelUrl: address('./model/model.json'),
     modelInfoUrl: address('./model/model_info.json'),

@@ -8,8 +8,9 @@ import workerUrl from './model-worker.js?worker&url';
 export const TOO_LONG = 'Duration of audio sample must be < 1 s!';
 
 export async function loadModel() {
-  const [classNames, warmUpSamples] = await Promise.all([readClassNames(address('./model/model_info.json')), readWavFile(address('./test.wav'))]);
+  // Started first: its script and libraries load while the page reads the rest.
   const worker = new DetectorWorker(workerUrl);
+  const [classNames, warmUpSamples] = await Promise.all([readClassNames(address('./model/model_info.json')), readWavFile(address('./test.wav'))]);
   await worker.initialize({
     featureModelUrl: address('./model/model.json'),
     engineUrl: address('./model/qnet_model.js'),

@@ -2,16 +2,17 @@
 // of a clip, evaluated and added up.
 import { splitIntoChunks } from './audio.js';
 import { convertAudioToSpectrum } from './data.js';
-import { QNetPredict } from './qnet_predict.js';
+import { jsonEngine } from './json-engine.js';
 import { serveRequests } from './worker-host.js';
 
 let engine = null;
+let score = null;
 
 function evaluate(spectrum) {
   if (spectrum.length < engine.NVARS) {
     throw new Error(`the engine model takes ${engine.NVARS} features, the app made ${spectrum.length}`);
   }
-  return QNetPredict(spectrum, engine.NCLASS, engine.NVARS, engine.LAYERS, engine.NEURONS, engine.PSTEP, engine.data);
+  return score(spectrum);
 }
 
 serveRequests({
@@ -23,6 +24,7 @@ serveRequests({
       throw new Error(`the engine model has ${model.NCLASS} outputs, the class map ${classNames.length} classes: build the project again`);
     }
     engine = model;
+    score = jsonEngine(model);
     evaluate(convertAudioToSpectrum(new Float32Array(0)));
     return {};
   },

@@ -7,8 +7,8 @@ import { DetectorWorker } from './worker-client.js';
 import workerUrl from './model-worker.js?worker&url';
 
 export async function loadModel() {
-  const classNames = await readClassNames(address('./model/model_info.json'));
   const worker = new DetectorWorker(workerUrl);
+  const classNames = await readClassNames(address('./model/model_info.json'));
   await worker.initialize({ engineUrl: address('./model/qnet_model.json'), classNames });
   const model = { classNames, worker };
   // One second of silence through the whole path (decoding, the worker, the

@@ -41,7 +41,7 @@ export default function Chat() {
       <form className="compose" onSubmit={send}>
         <input id="message" type="text" placeholder="Enter message..." aria-label="Message"
           value={draft} onChange={(event) => setDraft(event.target.value)} autoComplete="off" />
-        <button id="send" type="submit">Send</button>
+        <button id="send" type="submit" className="text-button">Send</button>
       </form>
     </section>
   );

@@ -12,7 +12,7 @@ export default function Headline() {
     }}>
       <label htmlFor="headline">Set news headline</label>
       <textarea id="headline" rows={4} value={headline} onChange={(event) => dispatch(setHeadline(event.target.value))} />
-      <button id="start" type="submit" className="start" aria-busy={modelIsPredicting}>Start</button>
+      <button id="start" type="submit" className="text-button start" aria-busy={modelIsPredicting}>Start</button>
     </form>
   );
 }

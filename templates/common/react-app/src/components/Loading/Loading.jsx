@@ -1,5 +1,5 @@
-// The whole page while the models load: the spinner picture, the same one
-// the page shows before its scripts have run (index.html).
+// Over the app's content while the models load: the spinner picture, the
+// same one the page shows before its scripts have run (index.html).
 export default function Loading() {
   return (
     <div className="loading">

@@ -1,14 +1,14 @@
 // The two result panels: the winning class with its percentage, and the bar
 // chart of all classes.
 import { lazy, Suspense } from 'react';
+import { loadBeforeReady } from '../../utils/before-ready.js';
 import { CLASS_COLOURS } from './colours.js';
 
 const loadChart = () => import('./BarChart.jsx');
 const BarChart = lazy(loadChart);
-
-export function preloadChart() {
-  return loadChart().catch(() => {});
-}
+// The chart comes with the first result; fetched while the models load, it
+// does not slow that first answer down.
+loadBeforeReady(() => loadChart().catch(() => {}));
 
 // layout: { width, nameSize, chartMarginLeft, panelHeight, colours? } of the app;
 // busy while an input is classified.
