@@ -4,21 +4,25 @@
 // Run with the project folder as the current folder.
 import { existsSync } from 'node:fs';
 import { readFile, rename, writeFile } from 'node:fs/promises';
-import { createRequire } from 'node:module';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { runInNewContext } from 'node:vm';
 
 const FIELDS = ['NCLASS', 'NVARS', 'NEURONS', 'LAYERS', 'PSTEP', 'data'];
 
-// The model object of a module form: the CommonJS export, or the named
-// export `qnet` of the ES module form.
+// The model object of a module form: the named export `qnet` of the ES
+// module form, or the CommonJS export. The CommonJS form is run in a context
+// of its own rather than required: Node would read it as an ES module inside
+// a project whose package.json says "type": "module", as the apps' do.
 async function loadModel(file) {
   const text = await readFile(file, 'utf8');
   if (/^export\s/m.test(text)) {
     const module = await import(pathToFileURL(file).href);
     return module.qnet ?? module.default;
   }
-  return createRequire(import.meta.url)(file);
+  const module = { exports: {} };
+  runInNewContext(text, { module, exports: module.exports }, { filename: file });
+  return module.exports;
 }
 
 export function toJsonForm(model) {

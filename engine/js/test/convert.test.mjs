@@ -83,6 +83,21 @@ test('the ES module form of an export converts too', () => {
   assert.equal(JSON.parse(readFileSync(path.join(folder, 'model/qnet_model.json'), 'utf8')).NVARS, 3);
 });
 
+test('CommonJS exports convert inside a project whose package.json makes .js files ES modules', () => {
+  const folder = project();
+  writeFileSync(path.join(folder, 'package.json'), JSON.stringify({ type: 'module' }));
+  writeModel(folder, 'model/qnet_model.js', 'multi.js');
+  const single = run(folder);
+  assert.equal(single.status, 0, single.stderr);
+  const expected = JSON.parse(readFileSync(path.join(folder, 'model/qnet_model.json'), 'utf8'));
+  rmSync(path.join(folder, 'model/qnet_model.json'));
+  writeFileSync(path.join(folder, 'model/models.json'), JSON.stringify({ models: [{ name: 'food' }] }));
+  writeModel(folder, 'model/chatbot/food/qnet_model.js', 'multi.js');
+  const result = run(folder);
+  assert.equal(result.status, 0, result.stderr);
+  assert.deepEqual(JSON.parse(readFileSync(path.join(folder, 'model/chatbot/food/qnet_model.json'), 'utf8')), expected);
+});
+
 test('the CommonJS form the tool writes loads with require and converts', { skip: !process.env.QNET_TOOL }, () => {
   const folder = project();
   mkdirSync(path.join(folder, 'model'));

@@ -17,7 +17,6 @@
 import {
   existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, renameSync, rmSync, rmdirSync, symlinkSync, writeFileSync,
 } from 'node:fs';
-import { createRequire } from 'node:module';
 import path from 'node:path';
 
 const PROJECT = process.cwd();
@@ -88,9 +87,11 @@ function packageFolders() {
   return (process.env.NODE_PATH ?? '').split(path.delimiter).filter(Boolean);
 }
 
+// As the build's own imports see them: ES module resolution looks in the
+// node_modules folders above this script and never in NODE_PATH.
 function packagesReachable() {
   try {
-    createRequire(path.join(PROJECT, 'package.json')).resolve('vite/package.json');
+    import.meta.resolve('vite');
     return true;
   } catch {
     return false;
