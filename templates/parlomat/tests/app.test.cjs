@@ -7,17 +7,13 @@
 const assert = require('node:assert/strict');
 const path = require('path');
 const { test } = require('node:test');
-const { startStaticServer } = require('../../tests/support/static-server');
-const { servePublishedTemplate } = require('../../tests/support/published-app');
+const { serveTemplateApp } = require('../../tests/support/published-app');
 const { TIMEOUT, openApp, timedRuns, waitUntilReady } = require('../../tests/support/browser');
 const { TRAINING_QUESTIONS } = require('./questions.cjs');
 
 const TEMPLATE = path.resolve(__dirname, '..');
-const { VELM_EXECUTABLE } = process.env;
 
-function serveTrainedApp() {
-  return VELM_EXECUTABLE ? servePublishedTemplate(VELM_EXECUTABLE, TEMPLATE) : startStaticServer(TEMPLATE);
-}
+const serveTrainedApp = () => serveTemplateApp(TEMPLATE);
 
 // Sends the question and returns the bot's reply once it shows, and whether
 // the typing indicator showed while the bot thought.

@@ -11,15 +11,7 @@ const os = require('os');
 const path = require('path');
 const sharp = require('sharp');
 const { TIMEOUT, waitUntilReady } = require('./browser');
-const { servePublishedTemplate } = require('./published-app');
-const { startStaticServer } = require('./static-server');
-
-// The app of a template folder: as the host publishes and serves it when the
-// build names the host program (VELM_EXECUTABLE), else straight from the folder.
-function serveTemplateApp(template) {
-  const { VELM_EXECUTABLE } = process.env;
-  return VELM_EXECUTABLE ? servePublishedTemplate(VELM_EXECUTABLE, template) : startStaticServer(template);
-}
+const { serveTemplateApp } = require('./published-app');
 
 // The pictures of a folder with one folder per class, as { label, file },
 // classes and files in name order.

@@ -8,6 +8,7 @@ const { spawn, spawnSync } = require('node:child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const { startStaticServer } = require('./static-server');
 
 function copyTemplate(template, target) {
   fs.cpSync(template, target, { recursive: true, filter: (source) => path.basename(source) !== 'tests' });
@@ -49,4 +50,11 @@ async function servePublishedTemplate(velm, template) {
   };
 }
 
-module.exports = { servePublishedTemplate };
+// The app of a template folder: as the host publishes and serves it when the
+// build names the host program (VELM_EXECUTABLE), else straight from the folder.
+function serveTemplateApp(template) {
+  const { VELM_EXECUTABLE } = process.env;
+  return VELM_EXECUTABLE ? servePublishedTemplate(VELM_EXECUTABLE, template) : startStaticServer(template);
+}
+
+module.exports = { servePublishedTemplate, serveTemplateApp };

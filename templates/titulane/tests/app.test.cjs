@@ -7,18 +7,14 @@ const assert = require('node:assert/strict');
 const fs = require('fs');
 const path = require('path');
 const { test } = require('node:test');
-const { startStaticServer } = require('../../tests/support/static-server');
-const { servePublishedTemplate } = require('../../tests/support/published-app');
+const { serveTemplateApp } = require('../../tests/support/published-app');
 const { TIMEOUT, openApp, timedRuns, waitUntilReady } = require('../../tests/support/browser');
 const { shownResult } = require('../../tests/support/audio-app');
 
 const TEMPLATE = path.resolve(__dirname, '..');
-const { VELM_EXECUTABLE } = process.env;
 const HEADLINES_PER_CLASS = 3;
 
-function serveTrainedApp() {
-  return VELM_EXECUTABLE ? servePublishedTemplate(VELM_EXECUTABLE, TEMPLATE) : startStaticServer(TEMPLATE);
-}
+const serveTrainedApp = () => serveTemplateApp(TEMPLATE);
 
 // { label, text } of the first test headlines of every class in data/data.csv.
 function testHeadlines() {

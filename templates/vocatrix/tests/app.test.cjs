@@ -9,20 +9,17 @@ const os = require('os');
 const path = require('path');
 const { test } = require('node:test');
 const { startStaticServer } = require('../../tests/support/static-server');
-const { servePublishedTemplate } = require('../../tests/support/published-app');
+const { serveTemplateApp } = require('../../tests/support/published-app');
 const { TIMEOUT, openApp, timedRuns, waitUntilReady } = require('../../tests/support/browser');
 const { classifySound, classifyRecording, shownResult, testClips, engineData } = require('../../tests/support/audio-app');
 const { REPOSITORY } = require('../../tests/support/shared-list');
 
 const TEMPLATE = path.resolve(__dirname, '..');
 const { classes: CLASS_NAMES } = JSON.parse(fs.readFileSync(path.join(TEMPLATE, 'model', 'model_info.json'), 'utf8'));
-const { VELM_EXECUTABLE } = process.env;
 // The shipped model names 55 of the 64 test clips right in training (0.86).
 const LEAST_ACCURACY = 0.8;
 
-function serveTrainedApp() {
-  return VELM_EXECUTABLE ? servePublishedTemplate(VELM_EXECUTABLE, TEMPLATE) : startStaticServer(TEMPLATE);
-}
+const serveTrainedApp = () => serveTemplateApp(TEMPLATE);
 
 function scratchFile(name, bytes) {
   const file = path.join(os.tmpdir(), `vocatrix-${process.pid}-${name}`);

@@ -10,20 +10,17 @@ const os = require('os');
 const path = require('path');
 const { test } = require('node:test');
 const { startStaticServer } = require('../../tests/support/static-server');
-const { servePublishedTemplate } = require('../../tests/support/published-app');
+const { serveTemplateApp } = require('../../tests/support/published-app');
 const { TIMEOUT, openApp, timedRuns, waitUntilReady } = require('../../tests/support/browser');
 const { classifySound, classifyRecording, testClips, engineData } = require('../../tests/support/audio-app');
 
 const TEMPLATE = path.resolve(__dirname, '..');
 const { classes: CLASS_NAMES } = JSON.parse(fs.readFileSync(path.join(TEMPLATE, 'model', 'model_info.json'), 'utf8'));
-const { VELM_EXECUTABLE } = process.env;
 // The training side names 41 of the 48 test recordings right from their first
 // second (0.85); the app, adding up every second, names 37 (0.77).
 const LEAST_ACCURACY = 0.75;
 
-function serveTrainedApp() {
-  return VELM_EXECUTABLE ? servePublishedTemplate(VELM_EXECUTABLE, TEMPLATE) : startStaticServer(TEMPLATE);
-}
+const serveTrainedApp = () => serveTemplateApp(TEMPLATE);
 
 test('the test recordings are named by the shown speaker, and the app starts offline', { timeout: 10 * TIMEOUT }, async () => {
   const app = await openApp(serveTrainedApp());
