@@ -4,7 +4,9 @@
 
 const fs = require('fs');
 const path = require('path');
-const { TIMEOUT } = require('./browser');
+const assert = require('node:assert/strict');
+const { TIMEOUT, openApp } = require('./browser');
+const { startStaticServer } = require('./static-server');
 
 // Resolves once the result region has gone from busy to idle, that is once
 // the classification that starts after this call has ended.
@@ -72,4 +74,19 @@ function engineData(inputs, valuePerClass) {
   return data;
 }
 
-module.exports = { classifySound, classifyRecording, shownResult, testClips, engineData };
+// The template's app with the model files of `modelFolder` in place of its
+// own, whose engine gives no positive output: the page says "no result".
+async function assertNoResultWithModel(template, modelFolder) {
+  const app = await openApp(startStaticServer(template, { '/model/': modelFolder }));
+  try {
+    const shown = await classifySound(app.page, testClips(template)[0].file);
+    assert.deepEqual(shown, { className: 'no result', score: null, message: null });
+  } finally {
+    await app.close();
+    fs.rmSync(modelFolder, { recursive: true, force: true });
+  }
+}
+
+module.exports = {
+  assertNoResultWithModel, classifySound, classifyRecording, shownResult, testClips, engineData,
+};

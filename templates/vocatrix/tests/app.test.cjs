@@ -8,10 +8,11 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { test } = require('node:test');
-const { startStaticServer } = require('../../tests/support/static-server');
 const { serveTemplateApp } = require('../../tests/support/published-app');
 const { TIMEOUT, openApp, timedRuns, waitUntilReady } = require('../../tests/support/browser');
-const { classifySound, classifyRecording, shownResult, testClips, engineData } = require('../../tests/support/audio-app');
+const {
+  assertNoResultWithModel, classifySound, classifyRecording, shownResult, testClips, engineData,
+} = require('../../tests/support/audio-app');
 const { REPOSITORY } = require('../../tests/support/shared-list');
 
 const TEMPLATE = path.resolve(__dirname, '..');
@@ -93,15 +94,7 @@ function twoSeconds(wav) {
 }
 
 test('when no engine output is positive the page says "no result"', { timeout: 2 * TIMEOUT }, async () => {
-  const folder = zeroEngineModelFolder();
-  const app = await openApp(startStaticServer(TEMPLATE, { '/model/': folder }));
-  try {
-    const shown = await classifySound(app.page, testClips(TEMPLATE)[0].file);
-    assert.deepEqual(shown, { className: 'no result', score: null, message: null });
-  } finally {
-    await app.close();
-    fs.rmSync(folder, { recursive: true, force: true });
-  }
+  await assertNoResultWithModel(TEMPLATE, zeroEngineModelFolder());
 });
 
 test('a press on the microphone records about a second and classifies it', { timeout: 2 * TIMEOUT }, async () => {

@@ -9,10 +9,11 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { test } = require('node:test');
-const { startStaticServer } = require('../../tests/support/static-server');
 const { serveTemplateApp } = require('../../tests/support/published-app');
 const { TIMEOUT, openApp, timedRuns, waitUntilReady } = require('../../tests/support/browser');
-const { classifySound, classifyRecording, testClips, engineData } = require('../../tests/support/audio-app');
+const {
+  assertNoResultWithModel, classifySound, classifyRecording, testClips, engineData,
+} = require('../../tests/support/audio-app');
 
 const TEMPLATE = path.resolve(__dirname, '..');
 const { classes: CLASS_NAMES } = JSON.parse(fs.readFileSync(path.join(TEMPLATE, 'model', 'model_info.json'), 'utf8'));
@@ -61,14 +62,7 @@ test('when no engine output is positive the page says "no result"', { timeout: 2
   fs.writeFileSync(path.join(folder, 'qnet_model.json'), JSON.stringify({
     NCLASS: CLASS_NAMES.length, NVARS: 1000, NEURONS: 3, LAYERS: 1, PSTEP: 4, data: engineData(1000, CLASS_NAMES.map(() => -1)),
   }));
-  const app = await openApp(startStaticServer(TEMPLATE, { '/model/': folder }));
-  try {
-    const shown = await classifySound(app.page, testClips(TEMPLATE)[0].file);
-    assert.deepEqual(shown, { className: 'no result', score: null, message: null });
-  } finally {
-    await app.close();
-    fs.rmSync(folder, { recursive: true, force: true });
-  }
+  await assertNoResultWithModel(TEMPLATE, folder);
 });
 
 test('the microphone records until pressed again; on a 360 px phone nothing scrolls sideways', { timeout: 2 * TIMEOUT }, async () => {
