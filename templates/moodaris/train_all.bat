@@ -14,6 +14,9 @@
 @SET "step=python train_qnet.py"
 %PythonPath%\python train_qnet.py
 @if %ERRORLEVEL% NEQ 0 goto failed
+@SET "step=node utils\offline-revision.js"
+%NodePath%\node utils\offline-revision.js
+@if %ERRORLEVEL% NEQ 0 goto failed
 
 @echo:
 @echo:

@@ -19,6 +19,7 @@ STEPS = [
     ("node", "generate_dataset.js true test", "generate_dataset.js true test"),
     ("python", "train_keras_with_qnet.py", "train_keras_with_qnet.py"),
     ("python", CONVERSION, "tensorflowjs_converter " + CONVERSION),
+    ("node", "utils/offline-revision.js", "utils/offline-revision.js"),
 ]
 
 # A fake runtime records who ran it, with which arguments and which Keras setting,

@@ -21,6 +21,9 @@
 @SET "step=tensorflowjs_converter"
 %PythonPath%\Scripts\tensorflowjs_converter --input_format=keras --output_format=tfjs_layers_model model/keras_model.h5 model
 @if %ERRORLEVEL% NEQ 0 goto failed
+@SET "step=node utils\offline-revision.js"
+%NodePath%\node utils\offline-revision.js
+@if %ERRORLEVEL% NEQ 0 goto failed
 
 @echo:
 @echo:

@@ -8,10 +8,11 @@ cd "$(dirname "$0")" || exit 1
 . ./utils/build_steps.sh
 
 find_runtimes python node
-begin_build 4
+begin_build 5
 run_step "finding the faces in the training pictures" "$NODE" generate_dataset.js true train
 run_step "finding the faces in the test pictures" "$NODE" generate_dataset.js true test
 run_step "training the face network and the engine" "$PYTHON" train_keras_with_qnet.py
 run_step "converting the face network for the browser" \
   tensorflowjs_converter --input_format=keras --output_format=tfjs_layers_model model/keras_model.h5 model
+run_step "refreshing the offline copy of the web app" "$NODE" utils/offline-revision.js
 end_build

@@ -9,6 +9,9 @@
 @SET "step=python train_qnet.py"
 \bin\Python\Python36\python train_qnet.py
 @if %ERRORLEVEL% NEQ 0 goto failed
+@SET "step=node utils\offline-revision.js"
+\bin\JavaScript\nodejs\node utils\offline-revision.js
+@if %ERRORLEVEL% NEQ 0 goto failed
 
 @echo:
 @echo:

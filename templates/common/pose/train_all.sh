@@ -8,7 +8,8 @@ cd "$(dirname "$0")" || exit 1
 . ./utils/build_steps.sh
 
 find_runtimes python node
-begin_build 2
+begin_build 3
 run_step "detecting the poses in the training pictures" "$NODE" generate_dataset.js true
 run_step "training the engine on the pose features" "$PYTHON" train_qnet.py
+run_step "refreshing the offline copy of the web app" "$NODE" utils/offline-revision.js
 end_build

@@ -12,6 +12,7 @@ const { startStaticServer } = require('../../tests/support/static-server');
 const { writeFixtureModel } = require('../../tests/support/fixture-model');
 const { writeFakeCameraVideo } = require('../../tests/support/fake-camera');
 const { exerciseCameraMode } = require('../../tests/support/camera-mode');
+const { stampRevision } = require('../../common/image-app/offline-revision');
 const {
   classPictures, classifyToList, reopenOffline, serveTemplateApp, winner, withBrokenPicture,
 } = require('../../tests/support/image-app');
@@ -56,6 +57,41 @@ test('the trained model names the class of every test picture, also offline', { 
     assert.deepEqual(app.blocked, [], 'requests beyond this machine');
   } finally {
     await app.close();
+  }
+});
+
+// Waits until `check()` holds, for at most TIMEOUT.
+async function eventually(page, check, failure) {
+  const started = Date.now();
+  while (!(await check())) {
+    assert.ok(Date.now() - started < TIMEOUT, failure);
+    await page.waitForTimeout(250);
+  }
+}
+
+test('a rebuilt app reaches a browser that holds the earlier build offline', { timeout: 3 * TIMEOUT }, async () => {
+  const project = fs.mkdtempSync(path.join(os.tmpdir(), 'visagor-rebuilt-'));
+  fs.cpSync(TEMPLATE, project, { recursive: true, filter: (source) => path.basename(source) !== 'tests' });
+  stampRevision(project);
+  const app = await openApp(startStaticServer(project));
+  const modelInfo = () => app.page.evaluate(() => fetch('./model/model_info.json').then((answer) => answer.json()));
+  try {
+    await app.page.evaluate(() => navigator.serviceWorker.ready);
+    const earlier = await modelInfo();
+    // What a new build changes, and its last step.
+    fs.writeFileSync(path.join(project, 'model', 'model_info.json'), JSON.stringify({ ...earlier, id: 'rebuilt' }));
+    stampRevision(project);
+    await app.page.reload();
+    // The reload finds the new service worker, which takes over the open
+    // page once it holds the new build, and removes the earlier one's cache.
+    await eventually(app.page, async () => (await modelInfo()).id === 'rebuilt', 'the page still gets the earlier build');
+    await eventually(app.page, async () => (await app.page.evaluate(() => caches.keys())).length === 1,
+      'the earlier build\'s cache is still there');
+    await reopenOffline(app);
+    assert.equal((await modelInfo()).id, 'rebuilt');
+  } finally {
+    await app.close();
+    fs.rmSync(project, { recursive: true, force: true });
   }
 });
 
