@@ -13,11 +13,11 @@ const { writeFakeCameraVideo } = require('../../tests/support/fake-camera');
 const { exerciseCameraMode } = require('../../tests/support/camera-mode');
 const { checkPhoneAndDesktopLayout } = require('../../tests/support/layout');
 const {
-  assertBrokenPictureKeepsStartDisabled, classPictures, classifyToList: classify, reopenOffline, serveTemplateApp,
+  assertBrokenPictureKeepsStartDisabled, classPictures, classifyToList: classify, serveTemplateApp,
   winner, withBlankPicture,
 } = require('../../tests/support/image-app');
 const {
-  TIMEOUT, fakeCameraArgs, openApp, timedRuns,
+  TIMEOUT, fakeCameraArgs, openApp, reopenOffline, timedRuns,
 } = require('../../tests/support/browser');
 
 const TEMPLATE = path.resolve(__dirname, '..');

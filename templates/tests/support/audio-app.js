@@ -5,7 +5,7 @@
 const fs = require('fs');
 const path = require('path');
 const assert = require('node:assert/strict');
-const { TIMEOUT, openApp } = require('./browser');
+const { TIMEOUT, openApp, timedRuns } = require('./browser');
 const { startStaticServer } = require('./static-server');
 
 // Resolves once the result region has gone from busy to idle, that is once
@@ -74,6 +74,24 @@ function engineData(inputs, valuePerClass) {
   return data;
 }
 
+// Classifies every test clip of the template (timed, see timedRuns); each
+// shows a class of `classNames` with its percentage, or "no result" (which
+// counts as wrong), and no message. Returns the shown results and how many
+// name the clip's class.
+async function classifyTestClips(page, template, label, classNames) {
+  const clips = testClips(template);
+  const { results } = await timedRuns(`${label} app`, clips, (clip) => classifySound(page, clip.file));
+  let right = 0;
+  results.forEach((shown, i) => {
+    const named = classNames.includes(shown.className) && shown.score > 0 && shown.score <= 100;
+    assert.ok(named || (shown.className === 'no result' && shown.score === null), `${clips[i].file}: ${JSON.stringify(shown)}`);
+    assert.equal(shown.message, null);
+    if (shown.className === clips[i].label) right += 1;
+  });
+  console.log(`${label} app: ${right} of ${clips.length} test clips named right`);
+  return { clips, results, right };
+}
+
 // The template's app with the model files of `modelFolder` in place of its
 // own, whose engine gives no positive output: the page says "no result".
 async function assertNoResultWithModel(template, modelFolder) {
@@ -88,5 +106,5 @@ async function assertNoResultWithModel(template, modelFolder) {
 }
 
 module.exports = {
-  assertNoResultWithModel, classifySound, classifyRecording, shownResult, testClips, engineData,
+  assertNoResultWithModel, classifySound, classifyTestClips, classifyRecording, shownResult, testClips, engineData,
 };

@@ -1,6 +1,7 @@
 // Headless Chromium for the apps' browser tests: Debian's Chromium with our
 // flags and a fresh profile, no address but this machine's loopback, and the
-// timing of the first and later classifications.
+// timing of the first and later classifications; an app reopened with the
+// network gone.
 'use strict';
 
 const fs = require('fs');
@@ -77,6 +78,16 @@ async function openApp(serving, extraArgs = []) {
   };
 }
 
+// Once the service worker holds the app: the server gone, the browser
+// offline, the page loaded again and ready.
+async function reopenOffline(app) {
+  await app.page.evaluate(() => navigator.serviceWorker.ready);
+  await app.server.close();
+  await app.context.setOffline(true);
+  await app.page.reload();
+  await waitUntilReady(app.page);
+}
+
 // Runs `classify(item)` for each item and measures each run; prints the
 // first and the median of the later times. Returns { results, first, later }.
 async function timedRuns(label, items, classify) {
@@ -95,5 +106,5 @@ async function timedRuns(label, items, classify) {
 }
 
 module.exports = {
-  BROWSER_ARGS, TIMEOUT, fakeCameraArgs, isLoopback, launchBrowser, openApp, timedRuns, waitUntilReady,
+  BROWSER_ARGS, TIMEOUT, fakeCameraArgs, isLoopback, launchBrowser, openApp, reopenOffline, timedRuns, waitUntilReady,
 };

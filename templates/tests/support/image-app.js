@@ -1,8 +1,7 @@
 // What the browser tests of the image apps share beyond opening the app: the
 // template's app served, its test pictures, the result list of the face and
-// emotion apps and its winner, scratch pictures, the check that a file the
-// browser cannot show never enables Start, and the app reopened with the
-// network gone.
+// emotion apps and its winner, scratch pictures, and the check that a file
+// the browser cannot show never enables Start.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -10,7 +9,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const sharp = require('sharp');
-const { TIMEOUT, waitUntilReady } = require('./browser');
+const { TIMEOUT } = require('./browser');
 const { serveTemplateApp } = require('./published-app');
 
 // The pictures of a folder with one folder per class, as { label, file },
@@ -76,16 +75,6 @@ async function assertBrokenPictureKeepsStartDisabled(page) {
   });
 }
 
-// Once the service worker holds the app: the server gone, the browser
-// offline, the page loaded again and ready.
-async function reopenOffline(app) {
-  await app.page.evaluate(() => navigator.serviceWorker.ready);
-  await app.server.close();
-  await app.context.setOffline(true);
-  await app.page.reload();
-  await waitUntilReady(app.page);
-}
-
 module.exports = {
   serveTemplateApp,
   classPictures,
@@ -95,5 +84,4 @@ module.exports = {
   withBlankPicture,
   withBrokenPicture,
   assertBrokenPictureKeepsStartDisabled,
-  reopenOffline,
 };

@@ -13,10 +13,10 @@ const { writeFakeCameraVideo } = require('./fake-camera');
 const { exerciseCameraMode } = require('./camera-mode');
 const { checkPhoneAndDesktopLayout } = require('./layout');
 const {
-  assertBrokenPictureKeepsStartDisabled, classPictures, reopenOffline, serveTemplateApp, withBlankPicture,
+  assertBrokenPictureKeepsStartDisabled, classPictures, serveTemplateApp, withBlankPicture,
 } = require('./image-app');
 const {
-  TIMEOUT, fakeCameraArgs, openApp, timedRuns, waitUntilReady,
+  TIMEOUT, fakeCameraArgs, openApp, reopenOffline, timedRuns, waitUntilReady,
 } = require('./browser');
 
 // What the canvas shows in words: the class, or that nothing was found.

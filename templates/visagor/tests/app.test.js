@@ -14,10 +14,10 @@ const { writeFakeCameraVideo } = require('../../tests/support/fake-camera');
 const { exerciseCameraMode } = require('../../tests/support/camera-mode');
 const { stampRevision } = require('../../common/image-app/offline-revision');
 const {
-  classPictures, classifyToList, reopenOffline, serveTemplateApp, winner, withBrokenPicture,
+  classPictures, classifyToList, serveTemplateApp, winner, withBrokenPicture,
 } = require('../../tests/support/image-app');
 const {
-  TIMEOUT, fakeCameraArgs, openApp, timedRuns,
+  TIMEOUT, fakeCameraArgs, openApp, reopenOffline, timedRuns,
 } = require('../../tests/support/browser');
 
 const TEMPLATE = path.resolve(__dirname, '..');

@@ -9,9 +9,9 @@ const os = require('os');
 const path = require('path');
 const { test } = require('node:test');
 const { serveTemplateApp } = require('../../tests/support/published-app');
-const { TIMEOUT, openApp, timedRuns, waitUntilReady } = require('../../tests/support/browser');
+const { TIMEOUT, openApp, reopenOffline } = require('../../tests/support/browser');
 const {
-  assertNoResultWithModel, classifySound, classifyRecording, shownResult, testClips, engineData,
+  assertNoResultWithModel, classifySound, classifyRecording, classifyTestClips, shownResult, testClips, engineData,
 } = require('../../tests/support/audio-app');
 const { REPOSITORY } = require('../../tests/support/shared-list');
 
@@ -48,17 +48,7 @@ export const qnet = {
 test('the test clips are named by the shown class, refusals say why, and the app starts offline', { timeout: 10 * TIMEOUT }, async () => {
   const app = await openApp(serveTrainedApp());
   try {
-    const clips = testClips(TEMPLATE);
-    const { results } = await timedRuns('speech commands app', clips, (clip) => classifySound(app.page, clip.file));
-    let right = 0;
-    results.forEach((shown, i) => {
-      // A clip on which no engine output is positive shows "no result" (and counts as wrong).
-      const named = CLASS_NAMES.includes(shown.className) && shown.score > 0 && shown.score <= 100;
-      assert.ok(named || (shown.className === 'no result' && shown.score === null), `${clips[i].file}: ${JSON.stringify(shown)}`);
-      assert.equal(shown.message, null);
-      if (shown.className === clips[i].label) right += 1;
-    });
-    console.log(`speech commands app: ${right} of ${clips.length} test clips named right`);
+    const { clips, results, right } = await classifyTestClips(app.page, TEMPLATE, 'speech commands', CLASS_NAMES);
     assert.ok(right / clips.length >= LEAST_ACCURACY, `${right} of ${clips.length} right`);
     const last = results[results.length - 1];
 
@@ -72,11 +62,7 @@ test('the test clips are named by the shown class, refusals say why, and the app
     assert.equal((await classifySound(app.page, broken)).message, 'The browser cannot read this file as sound.');
     [longClip, broken].forEach((file) => fs.rmSync(file));
 
-    await app.page.evaluate(() => navigator.serviceWorker.ready);
-    await app.server.close();
-    await app.context.setOffline(true);
-    await app.page.reload();
-    await waitUntilReady(app.page);
+    await reopenOffline(app);
     const offline = await classifySound(app.page, clips[0].file);
     assert.deepEqual(offline, results[0]);
   } finally {

@@ -10,9 +10,9 @@ const os = require('os');
 const path = require('path');
 const { test } = require('node:test');
 const { serveTemplateApp } = require('../../tests/support/published-app');
-const { TIMEOUT, openApp, timedRuns, waitUntilReady } = require('../../tests/support/browser');
+const { TIMEOUT, openApp, reopenOffline } = require('../../tests/support/browser');
 const {
-  assertNoResultWithModel, classifySound, classifyRecording, testClips, engineData,
+  assertNoResultWithModel, classifySound, classifyRecording, classifyTestClips, testClips, engineData,
 } = require('../../tests/support/audio-app');
 
 const TEMPLATE = path.resolve(__dirname, '..');
@@ -26,17 +26,7 @@ const serveTrainedApp = () => serveTemplateApp(TEMPLATE);
 test('the test recordings are named by the shown speaker, and the app starts offline', { timeout: 10 * TIMEOUT }, async () => {
   const app = await openApp(serveTrainedApp());
   try {
-    const clips = testClips(TEMPLATE);
-    const { results } = await timedRuns('speaker app', clips, (clip) => classifySound(app.page, clip.file));
-    let right = 0;
-    results.forEach((shown, i) => {
-      // A clip on which no engine output is positive shows "no result" (and counts as wrong).
-      const named = CLASS_NAMES.includes(shown.className) && shown.score > 0 && shown.score <= 100;
-      assert.ok(named || (shown.className === 'no result' && shown.score === null), `${clips[i].file}: ${JSON.stringify(shown)}`);
-      assert.equal(shown.message, null);
-      if (shown.className === clips[i].label) right += 1;
-    });
-    console.log(`speaker app: ${right} of ${clips.length} test recordings named right`);
+    const { clips, results, right } = await classifyTestClips(app.page, TEMPLATE, 'speaker', CLASS_NAMES);
     assert.ok(right / clips.length >= LEAST_ACCURACY, `${right} of ${clips.length} right`);
 
     const broken = path.join(os.tmpdir(), `voxident-${process.pid}-broken.wav`);
@@ -45,11 +35,7 @@ test('the test recordings are named by the shown speaker, and the app starts off
       { ...results[results.length - 1], message: 'The browser cannot read this file as sound.' });
     fs.rmSync(broken);
 
-    await app.page.evaluate(() => navigator.serviceWorker.ready);
-    await app.server.close();
-    await app.context.setOffline(true);
-    await app.page.reload();
-    await waitUntilReady(app.page);
+    await reopenOffline(app);
     assert.deepEqual(await classifySound(app.page, clips[0].file), results[0]);
   } finally {
     await app.close();
