@@ -65,6 +65,7 @@ test('the test clips are named by the shown class, refusals say why, and the app
     await reopenOffline(app);
     const offline = await classifySound(app.page, clips[0].file);
     assert.deepEqual(offline, results[0]);
+    assert.deepEqual(app.blocked, [], 'requests beyond this machine');
   } finally {
     await app.close();
   }

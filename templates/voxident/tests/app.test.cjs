@@ -37,6 +37,7 @@ test('the test recordings are named by the shown speaker, and the app starts off
 
     await reopenOffline(app);
     assert.deepEqual(await classifySound(app.page, clips[0].file), results[0]);
+    assert.deepEqual(app.blocked, [], 'requests beyond this machine');
   } finally {
     await app.close();
   }
