@@ -7,7 +7,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { after, test } = require('node:test');
-const { stampRevision } = require('../../common/image-app/offline-revision');
+const { stampRevision } = require('../../common/generator/offline-revision');
 
 const SERVICE_WORKER = [
   "importScripts('./utils/offline-cache.js');",
@@ -66,7 +66,7 @@ test('a cached file that is missing or outside the app is named, and sw.js is le
     {
       files: { 'index.html': '<html>', 'model/qnet_model.js': '' },
       worker: SERVICE_WORKER.replace("  'index.html',", "  '../../etc/passwd',"),
-      error: /cached file \.\.\/\.\.\/etc\/passwd lies outside the app's folder/,
+      error: /cached file \.\.\/\.\.\/etc\/passwd: path lies outside the project folder/,
     },
     { files: {}, worker: "serveOffline('x', ['index.html']);\r\n", error: /sw\.js: no serveOffline/ },
   ];

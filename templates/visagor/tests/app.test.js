@@ -12,7 +12,7 @@ const { startStaticServer } = require('../../tests/support/static-server');
 const { writeFixtureModel } = require('../../tests/support/fixture-model');
 const { writeFakeCameraVideo } = require('../../tests/support/fake-camera');
 const { exerciseCameraMode } = require('../../tests/support/camera-mode');
-const { stampRevision } = require('../../common/image-app/offline-revision');
+const { stampRevision } = require('../../common/generator/offline-revision');
 const {
   classPictures, classifyToList, serveTemplateApp, winner, withBrokenPicture,
 } = require('../../tests/support/image-app');

@@ -10,6 +10,7 @@
 const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
+const { insideProject, writeFileAtomic } = require('./fs');
 
 const SERVICE_WORKER = 'sw.js';
 const CALL = /^serveOffline\('[\w.-]+', \[\r?\n((?:  '[^'\r\n]*',\r?\n)*)\](?:, '[0-9a-f]*')?\);/m;
@@ -18,18 +19,20 @@ function fail(message) {
   throw new Error(`${SERVICE_WORKER}: ${message}`);
 }
 
-// The cached files as sw.js lists them, each a name inside the app's folder.
-function cachedFiles(text) {
+// The cached files as sw.js lists them (the app's folder and sw.js itself
+// aside), each a name inside the app's folder.
+function cachedFiles(text, folder) {
   const call = CALL.exec(text);
   if (!call) fail("no serveOffline('<cache name>', [<one file a line>]) call");
-  return call[1].split(/\r?\n/).filter(Boolean).map((line) => line.trim().slice(1, -2))
-    .filter((name) => name !== './' && name !== SERVICE_WORKER)
+  return call[1].split(/\r?\n/).filter(Boolean).map((line) => line.trim().slice(1, -2).replace(/^\.\//, ''))
+    .filter((name) => name !== '' && name !== SERVICE_WORKER)
     .map((name) => {
-      const relative = name.replace(/^\.\//, '');
-      if (relative === '' || path.isAbsolute(relative) || relative.split(/[\\/]/).includes('..')) {
-        fail(`cached file ${name} lies outside the app's folder`);
+      try {
+        insideProject(name, folder);
+      } catch (error) {
+        fail(`cached file ${error.message}`);
       }
-      return relative;
+      return name;
     });
 }
 
@@ -49,19 +52,14 @@ function revisionOf(folder, files) {
   return hash.digest('hex').slice(0, 16);
 }
 
-// Writes sw.js of `folder` with the revision of its files (through a
-// temporary file, left alone when it already carries it); returns the
-// revision.
+// Writes sw.js of `folder` with the revision of its files (left alone when
+// it already carries it); returns the revision.
 function stampRevision(folder) {
   const file = path.join(folder, SERVICE_WORKER);
   const text = fs.readFileSync(file, 'utf8');
-  const revision = revisionOf(folder, cachedFiles(text));
+  const revision = revisionOf(folder, cachedFiles(text, folder));
   const stamped = text.replace(CALL, (call) => call.replace(/\](?:, '[0-9a-f]*')?\);$/, `], '${revision}');`));
-  if (stamped !== text) {
-    const temporary = path.join(folder, `.${SERVICE_WORKER}.${process.pid}.${crypto.randomBytes(4).toString('hex')}.tmp`);
-    fs.writeFileSync(temporary, stamped, { flag: 'wx' });
-    fs.renameSync(temporary, file);
-  }
+  if (stamped !== text) writeFileAtomic(file, stamped);
   return revision;
 }
 
