@@ -10,6 +10,8 @@ const os = require('os');
 const path = require('path');
 const { startStaticServer } = require('./static-server');
 
+// A project made from the template folder as the repository staged it, its
+// developer tests left out.
 function copyTemplate(template, target) {
   fs.cpSync(template, target, { recursive: true, filter: (source) => path.basename(source) !== 'tests' });
 }
@@ -57,4 +59,4 @@ function serveTemplateApp(template) {
   return VELM_EXECUTABLE ? servePublishedTemplate(VELM_EXECUTABLE, template) : startStaticServer(template);
 }
 
-module.exports = { servePublishedTemplate, serveTemplateApp };
+module.exports = { copyTemplate, servePublishedTemplate, serveTemplateApp };

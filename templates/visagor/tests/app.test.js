@@ -13,6 +13,7 @@ const { writeFixtureModel } = require('../../tests/support/fixture-model');
 const { writeFakeCameraVideo } = require('../../tests/support/fake-camera');
 const { exerciseCameraMode } = require('../../tests/support/camera-mode');
 const { stampRevision } = require('../../common/generator/offline-revision');
+const { copyTemplate } = require('../../tests/support/published-app');
 const {
   classPictures, classifyToList, serveTemplateApp, winner, withBrokenPicture,
 } = require('../../tests/support/image-app');
@@ -71,7 +72,7 @@ async function eventually(page, check, failure) {
 
 test('a rebuilt app reaches a browser that holds the earlier build offline', { timeout: 3 * TIMEOUT }, async () => {
   const project = fs.mkdtempSync(path.join(os.tmpdir(), 'visagor-rebuilt-'));
-  fs.cpSync(TEMPLATE, project, { recursive: true, filter: (source) => path.basename(source) !== 'tests' });
+  copyTemplate(TEMPLATE, project);
   stampRevision(project);
   const app = await openApp(startStaticServer(project));
   const modelInfo = () => app.page.evaluate(() => fetch('./model/model_info.json').then((answer) => answer.json()));
