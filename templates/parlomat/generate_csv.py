@@ -18,6 +18,7 @@ import tf_keras  # noqa: E402
 from chatbot_data import read_topics  # noqa: E402
 from utils.dataset_utils import write_feature_table  # noqa: E402
 from utils.log_utils import say  # noqa: E402
+from utils.seeds import seed_training  # noqa: E402
 
 TABLE = "data.csv"
 
@@ -38,6 +39,7 @@ def topic_patterns(topic):
 
 
 def main():
+    seed_training()
     try:
         topics = read_topics()
     except (OSError, ValueError) as error:

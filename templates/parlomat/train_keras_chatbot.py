@@ -21,6 +21,7 @@ from chatbot_data import MODELS_LIST, QUESTION_TABLE, read_topics  # noqa: E402
 from model import AnswerNetworks  # noqa: E402
 from utils.log_utils import say  # noqa: E402
 from utils.model_files import save_h5, write_json  # noqa: E402
+from utils.seeds import seed_training  # noqa: E402
 from utils.text_utils import write_text_table  # noqa: E402
 
 
@@ -42,6 +43,7 @@ def train_topic(topic):
 
 
 def main():
+    seed_training()
     try:
         topics = read_topics()
     except (OSError, ValueError) as error:

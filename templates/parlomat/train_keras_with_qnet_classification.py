@@ -19,10 +19,12 @@ from chatbot_data import QUESTION_TABLE, read_models_list  # noqa: E402
 from model import CLASSIFIER_EMBEDDING_DIM, CLASSIFIER_EPOCHS, CLASSIFIER_FILTERS  # noqa: E402
 from pyqnet import pyqnet  # noqa: E402
 from utils.text_classifier import TextClassifierSettings, train_text_classifier  # noqa: E402
+from utils.seeds import seed_training  # noqa: E402
 from utils.text_utils import read_text_table  # noqa: E402
 
 
 def main():
+    seed_training()
     topics = [entry["name"] for entry in read_models_list()]
     rows = read_text_table(QUESTION_TABLE)
     random.shuffle(rows)

@@ -20,6 +20,7 @@ from headlines import read_split  # noqa: E402
 from model import create_model  # noqa: E402
 from utils.log_utils import keras_progress, say  # noqa: E402
 from utils.model_files import save_h5, write_json  # noqa: E402
+from utils.seeds import seed_training  # noqa: E402
 from utils.text_classifier import VALIDATION_SPLIT, class_labels, one_hot, text_model_info  # noqa: E402
 from utils.text_utils import fit_tokenizer, kept_word_index, padded_sequences  # noqa: E402
 
@@ -32,6 +33,7 @@ def encoded(tokenizer, rows):
 
 
 def main():
+    seed_training()
     class_names, train_rows, test_rows = read_split()
     tokenizer = fit_tokenizer([text for _, text in train_rows], config.max_features)
     x = encoded(tokenizer, train_rows)

@@ -15,16 +15,19 @@ os.environ["TF_USE_LEGACY_KERAS"] = "1"
 
 import config  # noqa: E402
 from headlines import read_split  # noqa: E402
-from model import EMBEDDING_DIM, FILTERS  # noqa: E402
+from model import FILTERS  # noqa: E402
 from pyqnet import pyqnet  # noqa: E402
 from utils.text_classifier import TextClassifierSettings, train_text_classifier  # noqa: E402
+from utils.text_utils import HEADLINE_REMOVED  # noqa: E402
+from utils.seeds import seed_training  # noqa: E402
 
 
 def main():
+    seed_training()
     class_names, train_rows, test_rows = read_split()
     settings = TextClassifierSettings(
         model_path=config.model_path, max_features=config.max_features, sequence_length=config.sequence_length,
-        embedding_dim=EMBEDDING_DIM, filters=FILTERS, keras_epochs=config.keras_epochs,
+        removed=HEADLINE_REMOVED, filters=FILTERS, keras_epochs=config.keras_epochs,
         qnet_epochs=config.qnet_epochs, batch_size=config.batch_size, with_keras_report=config.with_keras_report,
         with_qnet_report=config.with_qnet_report, report_subject="Headline classification")
     train_text_classifier(pyqnet, settings, class_names, train_rows, test_rows, source="data/train_data.csv")

@@ -29,6 +29,7 @@ from utils.model_files import move_into, save_engine, write_json  # noqa: E402
 from utils.networks import compile_classifier, save_networks  # noqa: E402
 from utils.qnet_training import QNET_LOG, TRAINING_TABLE, check_on_test_table  # noqa: E402
 from utils.qnet_training import train_engine, write_engine_report  # noqa: E402
+from utils.seeds import seed_training  # noqa: E402
 
 SPLIT_RATIO = (0.9, 0.1)
 SPLIT_SEED = 1337
@@ -88,6 +89,7 @@ def write_reports(model, history, class_names, handle, ys, test_set):
 
 
 def main():
+    seed_training()
     split_training_pictures()
     class_indices = prepare_image_generator_from_directory(
         config.train_images_path, config.img_height, config.img_width, config.batch_size).class_indices

@@ -23,11 +23,12 @@ from utils.model_files import move_into, save_engine, write_json  # noqa: E402
 from utils.networks import compile_classifier, save_networks  # noqa: E402
 from utils.qnet_training import QNET_LOG, TRAINING_TABLE, check_on_test_table  # noqa: E402
 from utils.qnet_training import train_engine, write_engine_report  # noqa: E402
+from utils.seeds import seed_training  # noqa: E402
 from utils.spectrogram_utils import IMAGE_SIZE, read_wav, sound_files, spectrogram_image  # noqa: E402
 
 TRAIN_SHARE = 0.9
-# The split and the network's starting weights are drawn the same on every
-# run, so that a build can be repeated.
+# The split is drawn the same on every run, so that a build can be repeated
+# (the network's own seeds: utils/seeds.py).
 SEED = 1337
 BLOCK_FILTERS = (16, 16, 16, 32, 32)
 MODEL_INFO = "model_info.json"
@@ -82,6 +83,7 @@ def write_reports(model, history, class_names, handle, ys, datasets):
 
 
 def main():
+    seed_training()
     class_names = get_classes(config.train_path)
     classes_num = len(class_names)
     if classes_num < 2:
@@ -96,7 +98,6 @@ def main():
 
     say("computing the spectrograms of %d recordings" % (len(files) + len(test_files)))
     images, labels = spectrograms(files)
-    tf_keras.utils.set_random_seed(SEED)
     model = create_model(classes_num)
     say("training the spectrogram network: %d classes, %d epochs" % (classes_num, config.keras_epochs))
     history = model.fit(images[:cut], labels[:cut], validation_data=(images[cut:], labels[cut:]),

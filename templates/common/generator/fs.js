@@ -4,6 +4,7 @@
 
 const fs = require('fs');
 const path = require('path');
+const { seededRandom } = require('./seeded-random');
 
 // The build scripts show the lines that begin with this mark and keep every
 // other line in the build's output log.
@@ -88,7 +89,8 @@ function formatNumber(value) {
   return String(value);
 }
 
-function shuffleInPlace(rows, random = Math.random) {
+// The default order is seeded, so the same pictures give the same table.
+function shuffleInPlace(rows, random = seededRandom()) {
   for (let i = rows.length - 1; i > 0; i -= 1) {
     const j = Math.floor(random() * (i + 1));
     [rows[i], rows[j]] = [rows[j], rows[i]];
@@ -113,12 +115,12 @@ function tableText(rows, labelColumns) {
   return lines.join('\n');
 }
 
-function saveTrainDatasetAsCSV(rows, target = './training_data.csv', random = Math.random) {
+function saveTrainDatasetAsCSV(rows, target = './training_data.csv', random = seededRandom()) {
   const text = tableText(shuffleInPlace(rows, random), 1);
   writeFileAtomic(insideProject(target), text);
 }
 
-function saveTrainDatasetAsMultioutputCSV(rows, classesNum, target = './training_data.csv', random = Math.random) {
+function saveTrainDatasetAsMultioutputCSV(rows, classesNum, target = './training_data.csv', random = seededRandom()) {
   const text = tableText(shuffleInPlace(rows, random), classesNum);
   writeFileAtomic(insideProject(target), text);
 }

@@ -10,6 +10,7 @@ const { test } = require('node:test');
 const {
   createFolder, insideProject, saveTrainDatasetAsCSV, saveTrainDatasetAsMultioutputCSV, storeJSONData,
 } = require('../../common/generator/fs');
+const { DEFAULT_SEED, seededRandom } = require('../../common/generator/seeded-random');
 
 function scratchFolder() {
   return fs.mkdtempSync(path.join(os.tmpdir(), 'generator-fs-'));
@@ -37,6 +38,30 @@ test('feature table: header, shortest number form, LF, no final line end, shuffl
   inFolder(folder, () => saveTrainDatasetAsMultioutputCSV(oneHot, 2, './multi.csv', () => 0.99));
   assert.equal(fs.readFileSync(path.join(folder, 'multi.csv'), 'utf8'), 'in1,out1,out2\n0.5,100,0\n0.25,0,100');
   assert.deepEqual(fs.readdirSync(folder).sort(), ['multi.csv', 'training_data.csv'], 'no temporary file is left');
+});
+
+test('feature table: the same rows give the same table on every run, in an order of their own', () => {
+  const folder = scratchFolder();
+  const rows = () => Array.from({ length: 40 }, (_, i) => [i / 7, i % 3]);
+  const tables = [1, 2].map((run) => inFolder(folder, () => {
+    saveTrainDatasetAsCSV(rows(), `./run${run}.csv`);
+    return fs.readFileSync(path.join(folder, `run${run}.csv`), 'utf8');
+  }));
+  assert.equal(tables[1], tables[0]);
+  const inputs = tables[0].split('\n').slice(1).map((line) => Number(line.split(',')[0]));
+  assert.notDeepEqual(inputs, rows().map((row) => row[0]), 'the rows are mixed');
+  assert.deepEqual([...inputs].sort((a, b) => a - b), rows().map((row) => row[0]), 'every row once');
+});
+
+test('seeded numbers: one sequence per seed, within [0, 1)', () => {
+  const draw = (random) => Array.from({ length: 1000 }, () => random());
+  const first = draw(seededRandom());
+  assert.deepEqual(draw(seededRandom(DEFAULT_SEED)), first);
+  assert.notDeepEqual(draw(seededRandom(7)), first);
+  assert.ok(first.every((x) => x >= 0 && x < 1));
+  assert.ok(new Set(first).size > 990, 'no short cycle');
+  const mean = first.reduce((a, b) => a + b, 0) / first.length;
+  assert.ok(Math.abs(mean - 0.5) < 0.05, `mean ${mean}`);
 });
 
 test('feature table: a bad table is refused and an earlier table stays whole', () => {
