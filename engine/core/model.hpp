@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,11 @@ class TKNet {
   TNetEvent OnEpochPassed;
   TNetEvent OnAfterTeach;
 
+  // Seed of the mixed presentation order: the same patterns and settings
+  // train the same model on every run and machine. Kept in no file.
+  static constexpr std::uint64_t kDefaultRandomSeed = 1337;
+  std::uint64_t RandomSeed = kDefaultRandomSeed;
+
   // Kept but not published.
   bool ContinueTeach = false;
   int EpochCurrent = 0;
@@ -99,6 +105,7 @@ class TKNet {
   bool TeachStopped = false;
   double ErrorSum = 0.0;
   std::vector<std::size_t> PatternOrder;
+  std::mt19937_64 Random{kDefaultRandomSeed};  // reseeded from RandomSeed as a training starts afresh
 
   // Computing layers 1 .. LayerCount - 1, stored from index 0.
   std::vector<TNeuronLayer> Layers;

@@ -128,6 +128,10 @@ const std::vector<Property>& Properties() {
        [](const TKNet& n) { return PropertyValue(static_cast<long long>(n.RecognizedTeachCount)); },
        {}},
       Whole<&TKNet::WeightInit>("WeightInit", 0, kIntMax),
+      {"RandomSeed", [](const TKNet& n) { return PropertyValue(static_cast<long long>(n.RandomSeed)); },
+       [](TKNet& n, const PropertyValue& v, const std::string& key) {
+         n.RandomSeed = static_cast<std::uint64_t>(AsWhole(v, key, 0, std::numeric_limits<long long>::max()));
+       }},
       Flag<&TKNet::ContinueTeach>("ContinueTeach"),
       {"EpochCurrent", [](const TKNet& n) { return PropertyValue(static_cast<long long>(n.EpochCurrent)); }, {}},
   };

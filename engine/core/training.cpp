@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <random>
 #include <string>
+#include <utility>
 
 #include "error.hpp"
 #include "layer_stepper.hpp"
@@ -51,12 +51,18 @@ void TakeSignalRange(TKNet& net) {
   net.MaxSignal = *high;
 }
 
-// A new presentation order of all patterns, seeded from the clock.
+// A new presentation order of all patterns, drawn from the net's own
+// generator. The swaps are written out (Fisher-Yates on the raw 64-bit
+// draws) because std::shuffle and the standard distributions may differ
+// between standard libraries, while mt19937_64's sequence is fixed; the
+// remainder's bias is below 2^-40 for any pattern count the engine holds.
 void MixOrder(TKNet& net) {
   net.PatternOrder.resize(net.Patterns.Count());
   for (std::size_t i = 0; i < net.PatternOrder.size(); ++i) net.PatternOrder[i] = i;
-  std::mt19937_64 random(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-  std::shuffle(net.PatternOrder.begin(), net.PatternOrder.end(), random);
+  for (std::size_t i = net.PatternOrder.size(); i > 1; --i) {
+    const std::size_t j = static_cast<std::size_t>(net.Random() % i);
+    std::swap(net.PatternOrder[i - 1], net.PatternOrder[j]);
+  }
 }
 
 }  // namespace
@@ -87,6 +93,7 @@ void TKNet::TrainLayer(std::size_t layer_index) {
   if (!ContinueTeach) {
     TakeSignalRange(*this);
     InitialiseLayer(*this, layer);
+    Random.seed(RandomSeed);
     EpochCurrent = 0;
   }
   StopTeach = false;

@@ -173,6 +173,11 @@ TEST(EngineProperties, GetAndSetByName) {
   EXPECT_TRUE(std::get<bool>(GetProperty(net, "MixPatterns")));
   EXPECT_EQ(std::get<double>(GetProperty(net, "TrainPatterns")), 1.0);
   EXPECT_EQ(std::get<double>(GetProperty(net, "IdentError")), 0.05);
+  EXPECT_EQ(std::get<long long>(GetProperty(net, "RandomSeed")), 1337);
+  SetProperty(net, "RandomSeed", 42LL);
+  EXPECT_EQ(net.RandomSeed, 42u);
+  EXPECT_EQ(ErrorOf([&] { SetProperty(net, "RandomSeed", -1LL); }),
+            "RandomSeed must lie from 0 to 9223372036854775807, not -1");
   EXPECT_EQ(ErrorOf([&] { SetProperty(net, "PatternCount", 3LL); }), "PatternCount is read only");
   EXPECT_EQ(ErrorOf([&] { SetProperty(net, "ErrorType", 5LL); }), "ErrorType must lie from 0 to 4, not 5");
   EXPECT_EQ(ErrorOf([&] { SetProperty(net, "EpochCount", 1.5); }), "EpochCount takes a whole number");

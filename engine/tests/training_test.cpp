@@ -118,6 +118,29 @@ TEST_P(BothPaths, MixedOrderPresentsEveryPatternOncePerEpoch) {
   EXPECT_EQ(hits, 50);
 }
 
+// The mixed order comes from the net's seed, never from the clock: the same
+// seed trains the same model, another seed presents the patterns otherwise,
+// and each epoch still draws an order of its own.
+TEST_P(BothPaths, MixedOrderFollowsTheSeed) {
+  const auto train = [&](std::uint64_t seed, int epochs) {
+    TKNet net = test::TemplateNet(2, 2, epochs);
+    net.Path = GetParam();
+    net.MixPatterns = true;
+    net.RandomSeed = seed;
+    net.ReplacePatterns(test::RandomPatterns(2, 2, 40, 5));
+    net.TrainAllLayers();
+    return net;
+  };
+  const TKNet first = train(TKNet::kDefaultRandomSeed, 4);
+  const TKNet again = train(TKNet::kDefaultRandomSeed, 4);
+  EXPECT_EQ(again.PatternOrder, first.PatternOrder);
+  EXPECT_EQ(Mediators(again, 0, 0), Mediators(first, 0, 0));
+  EXPECT_EQ(Mediators(again, 1, 1), Mediators(first, 1, 1));
+  EXPECT_EQ(again.TrainError, first.TrainError);
+  EXPECT_NE(train(7, 4).PatternOrder, first.PatternOrder);
+  EXPECT_NE(train(TKNet::kDefaultRandomSeed, 3).PatternOrder, first.PatternOrder);
+}
+
 TEST_P(BothPaths, FixedIntervalsSpanTheSignalRangeAndDoNotGrow) {
   TKNet net = test::TemplateNet(1, 1, 1);
   net.Path = GetParam();

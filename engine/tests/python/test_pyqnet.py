@@ -56,6 +56,21 @@ def test_load_of_a_table_trains_the_same_model_as_the_committed_one(in_tmp):
     assert (in_tmp / "run1.nnw").read_bytes() == expected
 
 
+def test_mixed_order_trains_the_same_model_on_every_run_and_follows_the_seed(in_tmp):
+    def train(name, seed=None):
+        handle = trained_from_addxy()
+        pyqnet.set(handle, "MixPatterns", True)
+        if seed is not None:
+            pyqnet.set(handle, "RandomSeed", seed)
+        pyqnet.train(handle)
+        pyqnet.save(handle, name)
+        return (in_tmp / name).read_bytes()
+
+    first = train("a.nnw")
+    assert train("b.nnw") == first
+    assert train("c.nnw", seed=7) != first
+
+
 def test_saved_model_loads_computes_alike_and_saves_identically(in_tmp):
     handle = trained_from_addxy()
     pyqnet.train(handle)
