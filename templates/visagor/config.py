@@ -14,7 +14,7 @@ model_path = "model"
 
 img_height = 192
 img_width = 192
-batch_size = 1
+batch_size = 32
 keras_epochs = 60
 qnet_epochs = 300
 

@@ -4,14 +4,17 @@
 //   <set>     the folder below ./images to process: train or test
 'use strict';
 
+const fs = require('fs');
 const path = require('path');
 const {
-  getClasses, generateImagesTensors, loadFaceDetector, cropImageAndSave,
+  getClasses, faceDetection, faceDetectorFiles, cropImageAndSave,
 } = require('./utils/data');
 const {
-  say, storeJSONData, readJSONData, createFolder,
+  say, storeJSONData, readJSONData, createFolder, insideProject,
 } = require('./utils/fs');
 const { LeftOutSummary } = require('./utils/left-out');
+const { DetectionCache, detectorKey } = require('./utils/detection-cache');
+const { listPictures, serialDetector, detectPictures } = require('./utils/detections');
 
 const PREDICTIONS_FILE = './face_predictions.json';
 const CLASS_MAP_FILE = './model_info.json';
@@ -38,41 +41,51 @@ function checkStoredPredictions(predictions) {
   if (!wellFormed) throw new Error(`${PREDICTIONS_FILE}: not an array of per-class arrays`);
 }
 
+// The crops go to a fresh folder that replaces the set's folder only when
+// every picture is done, so that a run stopped by a picture that cannot be
+// read leaves the crops of the earlier run as they were.
+function replaceFolder(target, fresh) {
+  fs.rmSync(insideProject(target), { recursive: true, force: true });
+  fs.renameSync(insideProject(fresh), insideProject(target));
+}
+
 async function detectAndCrop(imagesPath, set, classes) {
-  const samplesPerClass = await generateImagesTensors(imagesPath, { withOriginalSize: true });
-  const detector = await loadFaceDetector();
+  const { files, settings } = faceDetectorFiles();
+  const cache = new DetectionCache(`faces-${set}`, detectorKey(files, settings));
   const outputPath = `./images_cropped/${set}`;
-  createFolder(outputPath);
+  const freshPath = `./images_cropped/.${set}.new`;
+  createFolder(freshPath);
   const labels = Object.keys(classes);
   const leftOut = new LeftOutSummary(set, labels);
-  const predictions = [];
+  const predictions = labels.map(() => []);
   let crops = 0;
   let pictures = 0;
-  for (let c = 0; c < samplesPerClass.length; c += 1) {
-    const entries = [];
-    for (let k = 0; k < samplesPerClass[c].length; k += 1) {
-      const { tensor, file } = samplesPerClass[c][k];
-      pictures += 1;
-      console.log(`Class: ${c} - prediction for ${k} image`);
-      const prediction = await detector.estimateFaces(tensor, false);
-      tensor.dispose();
-      if (prediction.length === 0) {
-        leftOut.leave(labels[c], file, 'no face found');
-        continue;
-      }
-      const failure = await cropImageAndSave(imagesPath, labels[c], file, outputPath, prediction[0]);
-      if (failure === null) {
-        crops += 1;
-        leftOut.keep(labels[c]);
-      } else {
-        leftOut.leave(labels[c], file, 'the face could not be cut out');
-      }
-      entries.push({ prediction, file });
+  let detected = 0;
+  const perClass = labels.map(() => 0);
+  const found = detectPictures(listPictures(imagesPath), { cache, detect: serialDetector(faceDetection) });
+  for await (const { classIndex: c, file, result: prediction, detected: fresh } of found) {
+    console.log(`Class: ${c} - prediction for ${perClass[c]} image`);
+    perClass[c] += 1;
+    pictures += 1;
+    if (fresh) detected += 1;
+    if (prediction.length === 0) {
+      leftOut.leave(labels[c], file, 'no face found');
+      continue;
     }
-    predictions.push(entries);
+    const failure = await cropImageAndSave(imagesPath, labels[c], file, freshPath, prediction[0]);
+    if (failure === null) {
+      crops += 1;
+      leftOut.keep(labels[c]);
+    } else {
+      leftOut.leave(labels[c], file, 'the face could not be cut out');
+    }
+    predictions[c].push({ prediction, file });
   }
+  replaceFolder(outputPath, freshPath);
+  cache.save();
   storeJSONData(predictions, PREDICTIONS_FILE);
-  say(`${set}: ${crops} faces cut out of ${pictures} pictures of ${labels.length} classes`);
+  say(`${set}: ${crops} faces cut out of ${pictures} pictures of ${labels.length} classes`
+    + ` (${detected} detected, ${pictures - detected} known from an earlier build)`);
   leftOut.report();
   return crops;
 }

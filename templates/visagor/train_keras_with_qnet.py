@@ -24,9 +24,9 @@ from utils.dataset_utils import (  # noqa: E402
     prepare_image_generator_from_directory,
     prepare_images_from_directory,
 )
-from utils.log_utils import keras_progress, say  # noqa: E402
+from utils.log_utils import say  # noqa: E402
 from utils.model_files import move_into, save_engine, write_json  # noqa: E402
-from utils.networks import compile_classifier, save_networks  # noqa: E402
+from utils.networks import compile_classifier, fit_classifier, fitting_batch_size, save_networks  # noqa: E402
 from utils.qnet_training import QNET_LOG, TRAINING_TABLE, check_on_test_table  # noqa: E402
 from utils.qnet_training import train_engine, write_engine_report  # noqa: E402
 from utils.seeds import seed_training  # noqa: E402
@@ -50,8 +50,13 @@ def split_training_pictures():
                        seed=SPLIT_SEED, ratio=SPLIT_RATIO)
 
 
-def pictures(path, shuffle=True):
-    return prepare_images_from_directory(path, config.img_height, config.img_width, config.batch_size, shuffle=shuffle)
+def pictures(path, shuffle=True, batch_size=None):
+    return prepare_images_from_directory(path, config.img_height, config.img_width, batch_size or config.batch_size,
+                                         shuffle=shuffle)
+
+
+def count_pictures(path):
+    return sum(len(files) for _, _, files in os.walk(path))
 
 
 def test_pictures(class_names):
@@ -96,12 +101,14 @@ def main():
     class_names = sorted(class_indices, key=class_indices.get)
     classes_num = len(class_names)
 
-    train_set = pictures(os.path.join(config.train_shuffled_images_path, "train"))
-    validation_set = pictures(os.path.join(config.train_shuffled_images_path, "val"))
+    train_path = os.path.join(config.train_shuffled_images_path, "train")
+    batch_size = fitting_batch_size(count_pictures(train_path), config.batch_size)
+    train_set = pictures(train_path, batch_size=batch_size)
+    validation_set = pictures(os.path.join(config.train_shuffled_images_path, "val"), batch_size=batch_size)
     model = compile_classifier(create_model(config.img_height, config.img_width, classes_num), class_indices=True)
-    say("training the face network: %d classes, %d epochs" % (classes_num, config.keras_epochs))
-    history = model.fit(train_set, validation_data=validation_set, epochs=config.keras_epochs, verbose=2,
-                        callbacks=[keras_progress(config.keras_epochs)])
+    say("training the face network: %d classes, batches of %d pictures, at most %d epochs"
+        % (classes_num, batch_size, config.keras_epochs))
+    history = fit_classifier(model, train_set, validation_set, config.keras_epochs, "the face network")
 
     feature_model = save_networks(model, config.model_path)
 

@@ -34,12 +34,14 @@ function classFiles(folder, label) {
   return sortedEntries(path.join(folder, label)).map((entry) => entry.name);
 }
 
-async function loadImage(file, withOriginalSize = false, height = 360, width = 480) {
+// A picture's bytes as an int32 tensor of height x width x 3 (RGB): at full
+// size, or scaled bilinearly to height x width. `file` names it in errors.
+async function decodeImage(bytes, file, withOriginalSize = false, height = 360, width = 480) {
   const tf = requirePackage('@tensorflow/tfjs');
   const sharp = requirePackage('sharp');
   let decoded;
   try {
-    decoded = await sharp(file).removeAlpha().toColourspace('srgb').raw()
+    decoded = await sharp(bytes).removeAlpha().toColourspace('srgb').raw()
       .toBuffer({ resolveWithObject: true });
   } catch (error) {
     throw new Error(`${file}: cannot be decoded as an image: ${error.message}`);
@@ -50,6 +52,10 @@ async function loadImage(file, withOriginalSize = false, height = 360, width = 4
   const resized = tf.tidy(() => tf.image.resizeBilinear(image, [height, width]).round().toInt());
   image.dispose();
   return resized;
+}
+
+async function loadImage(file, withOriginalSize = false, height = 360, width = 480) {
+  return decodeImage(file, file, withOriginalSize, height, width);
 }
 
 // Per class in index order, the samples { tensor, file }; with the mirror on,
@@ -103,11 +109,15 @@ function fileModelHandler(modelJsonPath) {
   };
 }
 
-// Detectors run on the CPU back end in Node: it installs offline with the
-// rest of TensorFlow.js and gives the same numbers on every machine.
-async function useCpuBackend() {
+// Detectors run on TensorFlow.js's WebAssembly back end, as in the app's
+// browsers, from the files the project keeps in lib/: it installs offline
+// with the rest of TensorFlow.js and runs a detector ten times faster than
+// the plain JavaScript back end.
+async function useWasmBackend(libraryFolder = path.resolve('lib')) {
   const tf = requirePackage('@tensorflow/tfjs');
-  await tf.setBackend('cpu');
+  const wasm = requirePackage('@tensorflow/tfjs-backend-wasm');
+  wasm.setWasmPaths(`${libraryFolder}${path.sep}`);
+  if (!(await tf.setBackend('wasm'))) throw new Error('the WebAssembly back end of TensorFlow.js does not start');
   await tf.ready();
   return tf;
 }
@@ -116,8 +126,9 @@ module.exports = {
   classFolders,
   getClasses,
   classFiles,
+  decodeImage,
   loadImage,
   generateImagesTensors,
   fileModelHandler,
-  useCpuBackend,
+  useWasmBackend,
 };

@@ -7,7 +7,7 @@ const fs = require('fs');
 const path = require('path');
 const { pathToFileURL, fileURLToPath } = require('url');
 const { requirePackage } = require('./fs');
-const { fileModelHandler } = require('./images');
+const { fileModelHandler, useWasmBackend } = require('./images');
 const {
   HAND_DETECTOR_SETTINGS, BODY_MODEL_FILE, handsFromDetection, poseFromDetection,
 } = require('./pose-features');
@@ -28,15 +28,6 @@ function packageFile(name, file) {
   return path.join(path.dirname(main), file);
 }
 
-async function useWasmBackend() {
-  const tf = requirePackage('@tensorflow/tfjs');
-  const wasm = requirePackage('@tensorflow/tfjs-backend-wasm');
-  wasm.setWasmPaths(`${LIBRARY_FOLDER}${path.sep}`);
-  if (!(await tf.setBackend('wasm'))) throw new Error('the WebAssembly back end of TensorFlow.js does not start');
-  await tf.ready();
-  return tf;
-}
-
 // The hand detector fetches its model files by address; Node's fetch refuses
 // file:// addresses, so those inside the detector folder are read here.
 function serveDetectorFiles() {
@@ -52,7 +43,7 @@ function serveDetectorFiles() {
 
 // Returns { detect(tensor) }: the hands found in a picture tensor of 360 x 480 x 3.
 async function loadHandDetector() {
-  await useWasmBackend();
+  await useWasmBackend(LIBRARY_FOLDER);
   serveDetectorFiles();
   // Its package exports only its default build; the WebAssembly one is beside it.
   const { Human } = require(packageFile('@vladmandic/human', 'human.node-wasm.js'));
@@ -68,7 +59,7 @@ async function loadHandDetector() {
 
 // Returns { detect(tensor) }: the body pose in a picture tensor.
 async function loadBodyDetector() {
-  await useWasmBackend();
+  await useWasmBackend(LIBRARY_FOLDER);
   const poseDetection = requirePackage('@tensorflow-models/pose-detection');
   const detector = await poseDetection.createDetector(poseDetection.SupportedModels.MoveNet, {
     modelType: poseDetection.movenet.modelType.SINGLEPOSE_LIGHTNING,

@@ -4,12 +4,15 @@
 // its kind.
 'use strict';
 
+const fs = require('fs');
 const path = require('path');
 const {
-  say, storeJSONData, readJSONData, saveTrainDatasetAsCSV,
+  say, storeJSONData, readJSONData, saveTrainDatasetAsCSV, requirePackage,
 } = require('./fs');
-const { getClasses, generateImagesTensors } = require('./images');
+const { getClasses, decodeImage } = require('./images');
 const { LeftOutSummary } = require('./left-out');
+const { DetectionCache, detectorKey } = require('./detection-cache');
+const { listPictures, serialDetector, detectPictures } = require('./detections');
 const { featureFunction } = require('./pose-features');
 
 const IMAGES_PATH = path.join('.', 'images', 'train');
@@ -51,30 +54,59 @@ function classMap(kind, classes) {
   };
 }
 
+// The detector as the pipeline runs it: a picture gives the detections of
+// itself and of its mirror image. Loaded only when a picture needs it: a run
+// whose pictures were all detected before needs no detector.
+function mirroredDetection(kind) {
+  return async () => {
+    const tf = requirePackage('@tensorflow/tfjs');
+    const detector = await require('./data')[KINDS[kind].loader]();
+    return {
+      prepare: (bytes, file) => decodeImage(bytes, file),
+      detect: async (tensor) => {
+        const mirror = tf.reverse(tensor, 1);
+        try {
+          return [await detector.detect(tensor), await detector.detect(mirror)];
+        } finally {
+          tensor.dispose();
+          mirror.dispose();
+        }
+      },
+    };
+  };
+}
+
+// Results hold for the detector's model files and the code that loads and
+// sets it up; a change to any of them detects every picture again.
+function poseDetectorKey(kind) {
+  const library = path.join('.', 'lib', 'models');
+  const models = fs.readdirSync(library).sort().map((file) => path.join(library, file));
+  const code = ['data.js', 'pose-features.js'].map((file) => path.join(__dirname, file));
+  return detectorKey([...models, ...code], { kind });
+}
+
 async function detectAll(kind, labels) {
-  const { loader, modelType, progress } = KINDS[kind];
-  // All pictures are decoded before the detector loads, so that an unreadable
-  // file ends the run before anything is written.
-  const samplesPerClass = await generateImagesTensors(IMAGES_PATH, { withHorizontalFlip: true });
-  // Loaded here only: a run from stored detections needs no detector.
-  const detector = await require('./data')[loader]();
-  const features = featureFunction(modelType);
+  const { progress, subject } = KINDS[kind];
+  const features = featureFunction(KINDS[kind].modelType);
+  const cache = new DetectionCache(`${kind}-train`, poseDetectorKey(kind));
   const leftOut = new LeftOutSummary('train', labels);
-  const predictions = [];
-  for (let c = 0; c < samplesPerClass.length; c += 1) {
-    const entries = [];
-    for (let k = 0; k < samplesPerClass[c].length; k += 1) {
-      const { tensor, file } = samplesPerClass[c][k];
-      const entry = await detector.detect(tensor);
-      tensor.dispose();
-      console.log(`Class: ${c} - prediction for ${k} image${progress(entry)}`);
+  const predictions = labels.map(() => []);
+  let detected = 0;
+  let pictures = 0;
+  const found = detectPictures(listPictures(IMAGES_PATH), { cache, detect: serialDetector(mirroredDetection(kind)) });
+  for await (const { classIndex: c, file, result, detected: fresh } of found) {
+    pictures += 1;
+    if (fresh) detected += 1;
+    for (const entry of result) {
+      console.log(`Class: ${c} - prediction for ${predictions[c].length} image${progress(entry)}`);
       if (features(entry)) leftOut.keep(labels[c]);
-      else leftOut.leave(labels[c], file, `no ${KINDS[kind].subject} found`);
-      entries.push(entry);
+      else leftOut.leave(labels[c], file, `no ${subject} found`);
+      predictions[c].push(entry);
     }
-    predictions.push(entries);
   }
+  cache.save();
   storeJSONData(predictions, KINDS[kind].predictionsFile);
+  say(`${pictures} pictures: ${detected} detected, ${pictures - detected} known from an earlier build`);
   return { predictions, leftOut };
 }
 

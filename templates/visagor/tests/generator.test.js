@@ -99,13 +99,16 @@ test('arguments: detection flag and a set name that stays below ./images', () =>
   assert.throws(() => parseArguments(['true']), /usage/);
 });
 
-// A project folder with the generator as the template carries it.
+// A project folder with the generator as the template carries it: its
+// scripts, the shared generator modules the build stages, the detector and
+// the WebAssembly back end.
 function scratchProject() {
   const project = scratchFolder();
   const staged = readSharedList(TEMPLATE);
-  for (const file of ['generate_dataset.js', 'utils/fs.js', 'utils/data.js', 'utils/face-box.js', 'utils/images.js',
-    'utils/left-out.js', 'lib/face-detector/facemesh-detection-short.json',
-    'lib/face-detector/facemesh-detection-short.bin']) {
+  const sharedScripts = [...staged.keys()].filter((file) => file.startsWith('utils/') && file.endsWith('.js'));
+  for (const file of ['generate_dataset.js', 'utils/data.js', 'utils/face-box.js', ...sharedScripts,
+    'lib/face-detector/facemesh-detection-short.json', 'lib/face-detector/facemesh-detection-short.bin',
+    'lib/tfjs-backend-wasm.wasm', 'lib/tfjs-backend-wasm-simd.wasm']) {
     fs.mkdirSync(path.dirname(path.join(project, file)), { recursive: true });
     fs.copyFileSync(staged.get(file) || path.join(TEMPLATE, file), path.join(project, file));
   }
@@ -181,9 +184,10 @@ test('detecting run: crops and entries only for faces, earlier crops replaced, w
     a: 0, b: 1, c: 2, d: 3,
   });
 
-  // The console shows the marked lines: the count, the empty classes, the pictures left out.
+  // The console shows the marked lines: the progress, the count, the empty classes, the pictures left out.
   assert.deepEqual(run.stdout.split('\n').filter((line) => line.startsWith('> ')), [
-    '> train: 2 faces cut out of 4 pictures of 4 classes',
+    '> progress: 4/4 pictures, 0 s left',
+    '> train: 2 faces cut out of 4 pictures of 4 classes (4 detected, 0 known from an earlier build)',
     '> warning: train: class "c" has no pictures and is left out of training',
     '> warning: train: class "d" has no usable picture and is left out of training',
     '> warning: train: 1 picture left out, no face found: a/blank.png',
@@ -204,4 +208,44 @@ test('detecting run: a file that is no picture stops the run before any output',
   for (const file of ['face_predictions.json', 'model_info.json']) {
     assert.equal(fs.existsSync(path.join(project, file)), false, file);
   }
+});
+
+// The counts of the run's summary line: pictures detected, and known from the cache.
+function detectionCounts(run) {
+  const summary = run.stdout.split('\n').find((line) => line.startsWith('> train: '));
+  const [, detected, known] = summary.match(/\((\d+) detected, (\d+) known from an earlier build\)$/);
+  return [Number(detected), Number(known)];
+}
+
+test('rebuild: only pictures of new content are detected, all again when the detector changes', { timeout: 120000 }, async () => {
+  const project = scratchProject();
+  touchFolders(project, ['images/train/a', 'images/train/b']);
+  fs.copyFileSync(FACE_PICTURE, path.join(project, 'images/train/a/face.jpg'));
+  await writePicture(path.join(project, 'images/train/b/blank.png'), 120, 90);
+  const first = runGenerator(project, 'true', 'train');
+  assert.equal(first.status, 0, first.stderr);
+  assert.deepEqual(detectionCounts(first), [2, 0]);
+  const firstPredictions = readJSON(path.join(project, 'face_predictions.json'));
+
+  // A new picture, and a known one under a new name: only the new content is detected.
+  await sharp(FACE_PICTURE).flop().toFile(path.join(project, 'images/train/b/mirrored.jpg'));
+  fs.renameSync(path.join(project, 'images/train/a/face.jpg'), path.join(project, 'images/train/a/renamed.jpg'));
+  const second = runGenerator(project, 'true', 'train');
+  assert.equal(second.status, 0, second.stderr);
+  assert.deepEqual(detectionCounts(second), [1, 2]);
+  const secondPredictions = readJSON(path.join(project, 'face_predictions.json'));
+  assert.deepEqual(secondPredictions[0], [{ ...firstPredictions[0][0], file: 'renamed.jpg' }]);
+  assert.deepEqual(secondPredictions[1].map((entry) => entry.file), ['mirrored.jpg']);
+  assert.deepEqual(fs.readdirSync(path.join(project, 'images_cropped/train')).sort(), ['a', 'b']);
+
+  const third = runGenerator(project, 'true', 'train');
+  assert.deepEqual(detectionCounts(third), [0, 3]);
+
+  // Another detector (here its model file, as a new version would bring) detects every picture again.
+  const modelFile = path.join(project, 'lib/face-detector/facemesh-detection-short.json');
+  const model = readJSON(modelFile);
+  fs.writeFileSync(modelFile, JSON.stringify({ ...model, userDefinedMetadata: { revision: 2 } }));
+  const fourth = runGenerator(project, 'true', 'train');
+  assert.equal(fourth.status, 0, fourth.stderr);
+  assert.deepEqual(detectionCounts(fourth), [3, 0]);
 });

@@ -4,19 +4,45 @@
 
 const fs = require('fs');
 const path = require('path');
-const { insideProject, requirePackage, writeFileAtomic } = require('./fs');
 const {
-  fileModelHandler, generateImagesTensors, getClasses, useCpuBackend,
+  insideProject, readJSONData, requirePackage, writeFileAtomic,
+} = require('./fs');
+const {
+  decodeImage, fileModelHandler, getClasses, useWasmBackend,
 } = require('./images');
 const { roundFaceBox } = require('./face-box');
 
 const FACE_DETECTOR_PATH = './lib/face-detector/facemesh-detection-short.json';
+const FACE_DETECTOR_SETTINGS = { maxFaces: 1 };
 const CROP_SIZE = 192;
 
 async function loadFaceDetector(modelJsonPath = FACE_DETECTOR_PATH) {
   const blazeface = requirePackage('@tensorflow-models/blazeface');
-  await useCpuBackend();
-  return blazeface.load({ maxFaces: 1, modelUrl: fileModelHandler(modelJsonPath) });
+  await useWasmBackend();
+  return blazeface.load({ ...FACE_DETECTOR_SETTINGS, modelUrl: fileModelHandler(modelJsonPath) });
+}
+
+// What makes the face detector's results: its model files and settings.
+function faceDetectorFiles(modelJsonPath = FACE_DETECTOR_PATH) {
+  const model = readJSONData(modelJsonPath);
+  const shards = (model.weightsManifest || []).flatMap((group) => group.paths);
+  return { files: [modelJsonPath, ...shards.map((shard) => path.join(path.dirname(modelJsonPath), shard))], settings: FACE_DETECTOR_SETTINGS };
+}
+
+// The face detector as the generator's pipeline runs it: pictures at full
+// size, the faces found as plain data.
+async function faceDetection() {
+  const detector = await loadFaceDetector();
+  return {
+    prepare: (bytes, file) => decodeImage(bytes, file, true),
+    detect: async (tensor) => {
+      try {
+        return await detector.estimateFaces(tensor, false);
+      } finally {
+        tensor.dispose();
+      }
+    },
+  };
 }
 
 function cropArea(face, imageWidth, imageHeight) {
@@ -62,8 +88,9 @@ async function cropImageAndSave(sourcePath, label, file, outputPath, face) {
 
 module.exports = {
   getClasses,
-  generateImagesTensors,
   loadFaceDetector,
+  faceDetectorFiles,
+  faceDetection,
   cropArea,
   cropImageAndSave,
 };

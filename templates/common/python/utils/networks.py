@@ -7,7 +7,21 @@ TensorFlow is imported inside the functions: the scripts set its environment
 import os
 import shutil
 
+from utils.log_utils import keras_progress, say
 from utils.model_files import save_h5
+
+# Epochs without a better validation loss after which a training stops; the
+# loss must fall by more than MIN_LOSS_GAIN to count as better, so that a
+# network that already names every validation example right does not go on
+# shaving the last thousandths off its loss. The first FIRST_COUNTED epochs do
+# not count: a fresh network often sits at chance for a few epochs before it
+# starts to learn, and stopping there would keep an untrained one.
+PATIENCE = 5
+MIN_LOSS_GAIN = 0.002
+FIRST_COUNTED = 5
+# A batch size is the most examples a step learns from; a small project
+# learns in smaller batches, so that an epoch still has this many steps.
+MIN_STEPS_PER_EPOCH = 32
 
 
 def compile_classifier(model, class_indices):
@@ -22,6 +36,37 @@ def compile_classifier(model, class_indices):
     loss = losses.SparseCategoricalCrossentropy if class_indices else losses.CategoricalCrossentropy
     model.compile(optimizer=tf_keras.optimizers.Adam(), loss=loss(from_logits=True), metrics=["accuracy"])
     return model
+
+
+def fitting_batch_size(examples, largest, min_steps=MIN_STEPS_PER_EPOCH):
+    """The batch size for an epoch of `examples`: `largest` at most, and small enough for `min_steps` steps."""
+    return max(1, min(int(largest), examples // min_steps))
+
+
+def stopping_summary(subject, epochs, ran, best_epoch, stopped):
+    """The build's line on how a training ended: how many of the most `epochs` it ran, why it ended and whose
+    weights it keeps (epochs counted from 1; `best_epoch` None when no epoch was judged on validation)."""
+    why = "the validation loss had not improved for %d epochs" % (ran - best_epoch) if stopped else "all of them"
+    kept = ("the weights of epoch %d are kept, those of the lowest validation loss" % best_epoch
+            if best_epoch is not None else "the weights of the last epoch are kept")
+    return "%s: %d of at most %d epochs (%s); %s" % (subject, ran, epochs, why, kept)
+
+
+def fit_classifier(model, train_set, validation_set, epochs, subject, patience=PATIENCE, min_gain=MIN_LOSS_GAIN,
+                   first_counted=FIRST_COUNTED):
+    """Trains `model` for at most `epochs` epochs, stopping once the validation loss has not improved for
+    `patience` epochs (those after the first `first_counted`), and leaves it with the weights of its best epoch;
+    says how the training ended and returns the Keras history."""
+    import tf_keras
+
+    stopper = tf_keras.callbacks.EarlyStopping(monitor="val_loss", min_delta=min_gain, patience=patience,
+                                               restore_best_weights=True, start_from_epoch=first_counted)
+    history = model.fit(train_set, validation_data=validation_set, epochs=epochs, verbose=2,
+                        callbacks=[keras_progress(epochs), stopper])
+    ran = len(history.history["loss"])
+    best_epoch = stopper.best_epoch + 1 if stopper.best_weights is not None else None
+    say(stopping_summary(subject, epochs, ran, best_epoch, ran < epochs))
+    return history
 
 
 def partial_network(model):
