@@ -3,6 +3,7 @@
 #include <velmkit/dialogs.h>
 #include <velmkit/files.h>
 #include <velmkit/pubframe.h>
+#include <velmkit/strings.h>
 #include <velmkit/tree.h>
 
 #include "class_name_check.h"
@@ -36,6 +37,20 @@ std::string FallbackFolder(const velmkit::TVelmContainer& item) {
   return own + '/';
 }
 
+// Whether `parent` holds a class whose folder `name` names too. Two items of
+// one folder would each move the whole folder to the trash when removed.
+// Names that differ in letter case only are one folder where the project is
+// used on Windows.
+bool HasClassNamed(const velmkit::TVelmContainer& parent, const std::string& name) {
+  for (int i = 0; i < parent.Count(); ++i) {
+    const auto* child = dynamic_cast<const velmkit::TVelmContainer*>(parent.At(i));
+    if (child && velmkit::SameText(child->Name(), name)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void ClassifierForm::CreateClassClick(velmkit::TObject* sender) {
@@ -48,12 +63,15 @@ void ClassifierForm::CreateClassClick(velmkit::TObject* sender) {
   if (!velmkit::InputQuery("Create Images Class", "Enter Class name", name)) {
     return;
   }
-  const std::string problem = ClassNameProblem(name);
+  velmkit::TVelmContainer* parent = IsClassHolderName(current->Name()) ? current : current->GetParent();
+  std::string problem = ClassNameProblem(name);
+  if (problem.empty() && parent && HasClassNamed(*parent, name)) {
+    problem = "a class of that name is already in " + parent->Name();
+  }
   if (!problem.empty()) {
     velmkit::ShowMessage("The class \"" + name + "\" was not created: " + problem + ".");
     return;
   }
-  velmkit::TVelmContainer* parent = IsClassHolderName(current->Name()) ? current : current->GetParent();
   velmkit::TVelmTreeNode* parentNode = parent ? parent->GetTreeNode() : nullptr;
   // A class folder that holds classes (one named train or test) is found by
   // its Path: one made at run time has no file name of its own.

@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+#include "velmcommon/utf8.h"
+
 namespace velmcore {
 namespace {
 
@@ -28,6 +30,11 @@ bool IsSingleFolderName(const std::string& name) {
 std::string ClassNameProblem(const std::string& name) {
   if (name.find_first_not_of(" .") == std::string::npos) {
     return "a class name needs a letter or digit; it cannot be empty or only blanks and dots";
+  }
+  // The descriptor and every file system the project goes to keep names as
+  // Unicode text; other bytes make a folder that no item can name.
+  if (!velmcommon::IsValidUtf8(name)) {
+    return "a class name must be text in UTF-8";
   }
   if (name.find_first_of("/\\") != std::string::npos) {
     return "a class name cannot contain / or \\";

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +21,9 @@ std::string FolderOf(const std::string& target) {
   return folder.empty() ? "." : folder;
 }
 
+constexpr char kTemporaryMark[] = ".tmp-";
+constexpr std::size_t kRandomLetters = 12;
+
 // Hidden, beside the target, unpredictable, and short enough for a file
 // system's 255-byte name limit whatever the target's name.
 std::string TemporaryName(const std::string& target) {
@@ -30,8 +35,8 @@ std::string TemporaryName(const std::string& target) {
   }();
   std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
   const std::filesystem::path path(target);
-  std::string name = "." + path.filename().string().substr(0, 200) + ".tmp-";
-  for (int i = 0; i < 12; ++i) name += kLetters[pick(random)];
+  std::string name = "." + path.filename().string().substr(0, 200) + kTemporaryMark;
+  for (std::size_t i = 0; i < kRandomLetters; ++i) name += kLetters[pick(random)];
   return (path.parent_path() / name).string();
 }
 
@@ -46,6 +51,14 @@ int SyncFolder(const std::string& folder) {
 }
 
 }  // namespace
+
+bool IsTemporaryFileName(const std::string& fileName) {
+  const std::size_t mark = fileName.size() - std::min(fileName.size(), kRandomLetters + sizeof kTemporaryMark - 1);
+  return fileName.size() > kRandomLetters + sizeof kTemporaryMark && fileName[0] == '.' &&
+         fileName.compare(mark, sizeof kTemporaryMark - 1, kTemporaryMark) == 0 &&
+         std::all_of(fileName.begin() + static_cast<std::ptrdiff_t>(mark + sizeof kTemporaryMark - 1), fileName.end(),
+                     [](unsigned char c) { return std::isalnum(c) != 0; });
+}
 
 AtomicFile::AtomicFile(std::string target) : target_(std::move(target)), handle_(-1) {
   for (int attempt = 0; attempt < 100 && handle_ < 0; ++attempt) {

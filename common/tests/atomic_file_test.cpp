@@ -123,6 +123,19 @@ TEST(AtomicFile, WithoutCommitNothingIsWritten) {
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"kept.txt"});
 }
 
+TEST(AtomicFile, ItsTemporaryFileIsKnownByItsName) {
+  TempFolder folder;
+  {
+    AtomicFile open((folder.Path() / "huge.jpg").string());
+    ASSERT_EQ(folder.Names().size(), 1u);
+    EXPECT_TRUE(IsTemporaryFileName(folder.Names()[0])) << folder.Names()[0];
+  }
+  for (const char* other : {"huge.jpg", ".huge.jpg", "huge.jpg.tmp-AbCdEf123456", ".huge.jpg.tmp-AbCdEf12345",
+                            ".huge.jpg.tmp-AbCdEf12345!", ".tmp-AbCdEf123456", ".huge.jpg.tmp-AbCdEf1234567"}) {
+    EXPECT_FALSE(IsTemporaryFileName(other)) << other;
+  }
+}
+
 TEST(AtomicFile, CommitIfAbsentNeverReplacesAnything) {
   TempFolder folder;
   const fs::path file = folder.Write("file.jpg", "existing");

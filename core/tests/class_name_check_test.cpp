@@ -12,7 +12,8 @@ TEST_P(RefusedClassName, GivesAReason) { EXPECT_NE(ClassNameProblem(GetParam()),
 INSTANTIATE_TEST_SUITE_P(Names, RefusedClassName,
                          testing::Values("", " ", "   ", ".", "..", "...", " . ", "../x", "a/b", "a\\b", "/abs", "a\tb",
                                          std::string("a\0b", 3), "a:b", "a*", "what?", "a|b", "<a>", "cats.", "cats ",
-                                         "CON", "nul", "com1.txt", std::string(256, 'a')));
+                                         "CON", "nul", "com1.txt", std::string(256, 'a'), "caf\xE9", "\xC3", "\xC0\xAF",
+                                         "\xED\xA0\x80"));
 
 class AcceptedClassName : public testing::TestWithParam<std::string> {};
 

@@ -214,7 +214,9 @@ int RunEntry(const EntryRun& run, const LineSink& output, const EnvironmentLooku
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string text = *entry;
     const std::string name = text.substr(0, text.find('='));
-    bool replaced = false;
+    // The publishing account is the host's: a script that prints its
+    // environment would put it in the log.
+    bool replaced = name == "VELM_PUBLISH_PASSWORD" || name == "VELM_PUBLISH_LOGIN";
     for (const auto& [key, value] : added) replaced = replaced || key == name;
     if (!replaced) variables.push_back(text);
   }

@@ -1,6 +1,12 @@
 #include "publish_target.h"
 
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <stdexcept>
 
 #include "user_folders.h"
@@ -35,7 +41,29 @@ std::string WithTrailingSlash(std::string url) {
   return url;
 }
 
+// The host part of an address: a name or an IPv4 address as it is, an IPv6
+// address in brackets. Anything else ('/', '@', '#', blanks) would make the
+// address mean another server or another folder.
+std::string AddressHost(const std::string& host) {
+  const auto allowed = [&](const char* extra) {
+    return !host.empty() && std::all_of(host.begin(), host.end(), [&](unsigned char c) {
+      return std::isalnum(c) || std::strchr(extra, c) != nullptr;
+    });
+  };
+  if (allowed(".-") && host.front() != '-') return host;
+  if (host.find(':') != std::string::npos && allowed(":.")) return "[" + host + "]";
+  throw std::invalid_argument("publishing host '" + host + "' is no host name or address");
+}
+
 }  // namespace
+
+std::string EscapedPathSegment(const std::string& name) {
+  // The handle is not used for escaping.
+  const std::unique_ptr<char, decltype(&curl_free)> escaped(
+      curl_easy_escape(nullptr, name.data(), static_cast<int>(name.size())), &curl_free);
+  if (!escaped) throw std::bad_alloc();
+  return escaped.get();
+}
 
 std::optional<std::string> ProcessEnvironment(const std::string& name) {
   const char* value = std::getenv(name.c_str());
@@ -91,7 +119,8 @@ PublishTarget ResolvePublishTarget(const std::string& to, const PublishSettings&
   }
   if (!settings.host.empty()) {
     target.kind = PublishTarget::Kind::Ftp;
-    target.url = "ftp://" + settings.host + ":" + std::to_string(settings.port) + "/" + projectName + "/";
+    target.url = "ftp://" + AddressHost(settings.host) + ":" + std::to_string(settings.port) + "/" +
+                 EscapedPathSegment(projectName) + "/";
     return target;
   }
   target.folder = PublishedRoot(environment) / projectName;

@@ -56,6 +56,11 @@ PublishTarget ResolvePublishTarget(const std::string& to, const PublishSettings&
 // ($HOME/.local/share when XDG_DATA_HOME is unset or relative).
 std::filesystem::path PublishedRoot(const EnvironmentLookup& environment);
 
+// `name` as one segment of an address's path: every byte but letters,
+// digits and "-._~" percent-encoded, so that '#', '?', '/' and "%2e" stay
+// parts of the name.
+std::string EscapedPathSegment(const std::string& name);
+
 // Where a target is, for messages: never shows a password.
 std::string DescribeTarget(const PublishTarget& target);
 

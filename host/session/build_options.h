@@ -3,6 +3,7 @@
 #pragma once
 
 #include <velmkit/controls.h>
+#include <velmkit/pubframe.h>
 #include <velmkit/ribbon.h>
 
 #include <string>
@@ -24,8 +25,11 @@ std::vector<BuildOption> BuildOptions(velmkit::TRibbon* ribbon);
 std::vector<BuildOption> GroupBuildOptions(velmkit::TRibbonGroup& group);
 
 // Sets an enabled option by its key or its tag number; the edit's change
-// event then stores the value. Throws CommandError for an unknown or disabled
-// option, or a value that is not a whole number of epochs.
-void SetBuildOption(const std::vector<BuildOption>& options, const std::string& key, const std::string& value);
+// event then stores the value in the project's config.py. Throws
+// CommandError for an unknown or disabled option, a value that is not a
+// whole number of epochs, and when the value cannot be stored: config.py is
+// missing, no regular file (a folder, a symbolic link) or cannot be written.
+void SetBuildOption(const velmkit::TPubFrame& frame, const std::vector<BuildOption>& options, const std::string& key,
+                    const std::string& value);
 
 }  // namespace velmhost

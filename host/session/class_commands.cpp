@@ -6,6 +6,7 @@
 #include "dialog_filter.h"
 #include "module_catalog.h"
 #include "request_user_interface.h"
+#include "velmcommon/files.h"
 
 namespace velmhost {
 
@@ -25,6 +26,27 @@ int CountChildrenNamed(const velmkit::TVelmContainer& parent, const std::string&
   int count = 0;
   while (ChildNamed(parent, name, count) != nullptr) ++count;
   return count;
+}
+
+// A class folder is an item of the module's own class; the host's items
+// (the holders train and test among them) are not.
+bool IsModuleClass(const velmkit::TVelmContainer& item) {
+  return dynamic_cast<const velmkit::TLocContainer*>(&item) == nullptr &&
+         dynamic_cast<const velmkit::TPubContainer*>(&item) == nullptr &&
+         dynamic_cast<const velmkit::TPubFrame*>(&item) == nullptr;
+}
+
+// What a copy left when its process ended before it was complete. Imports
+// into one project are one at a time (the project's write lock), so none of
+// these belongs to a copy under way.
+void RemoveUnfinishedCopies(const fs::path& folder) {
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    if (entry.is_regular_file(error) && !entry.is_symlink(error) &&
+        velmcommon::IsTemporaryFileName(entry.path().filename().string())) {
+      fs::remove(entry.path(), error);
+    }
+  }
 }
 
 }  // namespace
@@ -54,8 +76,12 @@ bool RemoveClass(ProjectSession& session, RequestUserInterface& ui, velmkit::TVe
 }
 
 ImportReport ImportFiles(ProjectSession& session, RequestUserInterface& ui, velmkit::TVelmContainer* target,
-                         const std::vector<std::string>& files, bool onlyShown) {
-  ui.SetFiles(files, onlyShown);
+                         const std::vector<std::string>& files) {
+  if (target != nullptr && !IsModuleClass(*target)) {
+    throw CommandError("'" + target->Name() + "' is no class: import into one of its classes, e.g. " + target->Name() +
+                       "/NAME");
+  }
+  ui.SetFiles(files);
   {
     ScopedUserInterface answering(ui);
     if (target != nullptr) session.Select(*target);
@@ -64,6 +90,7 @@ ImportReport ImportFiles(ProjectSession& session, RequestUserInterface& ui, velm
   const auto& shown = ui.LastOpenDialog();
   if (!shown) throw CommandError("the module opened no file dialog (is the destination folder missing?)");
 
+  RemoveUnfinishedCopies(shown->folder);
   ImportReport report;
   report.folder = shown->folder;
   std::set<fs::path> landed;

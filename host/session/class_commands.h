@@ -6,6 +6,7 @@
 
 #include <velmkit/velmkit.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ velmkit::TVelmContainer& CreateClass(ProjectSession& session, RequestUserInterfa
 // confirmation. True when the module removed it.
 bool RemoveClass(ProjectSession& session, RequestUserInterface& ui, velmkit::TVelmContainer& item);
 
+// The largest example file a class takes, from any front.
+constexpr std::uintmax_t kMaxExampleBytes = 64u << 20;
+
 struct ImportedFile {
   std::string file;
   std::string problem;  // empty when the file landed in the folder
@@ -44,10 +48,12 @@ struct ImportReport {
 // Clicks Open Class with `target` selected (nullptr for the text-data
 // modules, which import into their data folder) and chooses `files` in the
 // module's dialog; the module copies them, never over a file that is there.
-// With `onlyShown`, files that the dialog's filter does not show are held
-// back. Throws CommandError when the module opened no dialog.
+// Files that the dialog's filter does not show are held back. Temporary
+// files that an interrupted import left in the folder are removed. Throws
+// CommandError when `target` is no class (a holder such as train, whose
+// folder the build does not read) or the module opened no dialog.
 ImportReport ImportFiles(ProjectSession& session, RequestUserInterface& ui, velmkit::TVelmContainer* target,
-                         const std::vector<std::string>& files, bool onlyShown);
+                         const std::vector<std::string>& files);
 
 // The patterns of the module's open dialog as it opens (e.g. "*.jpg");
 // empty when the form has no open dialog or its filter shows every file.

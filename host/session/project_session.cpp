@@ -1,5 +1,7 @@
 #include "project_session.h"
 
+#include <sys/stat.h>
+
 #include <sstream>
 
 #include "module_loader.h"
@@ -18,14 +20,21 @@ std::string ModuleOfDescriptor(const fs::path& folder) {
   }
 }
 
+// A replaced file (the atomic writer renames a new one into place) has
+// another inode; one changed in place has another size or time.
+std::string DescriptorStamp(const fs::path& descriptor) {
+  struct stat info {};
+  if (::stat(descriptor.c_str(), &info) != 0) return "missing";
+  return std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino) + ":" + std::to_string(info.st_size) + ":" +
+         std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec);
+}
+
 }  // namespace
 
 ProjectSession::ProjectSession(const fs::path& folder, const std::vector<fs::path>& moduleFolders,
                                const std::optional<std::string>& kind, const PublishSettings& publishing,
                                const std::string& publicUrlBase) {
-  if (!fs::is_regular_file(folder / velmkit::TPubFrame::kDescriptorName)) {
-    throw CommandError(folder.string() + ": not a project folder (no " + velmkit::TPubFrame::kDescriptorName + ")");
-  }
+  RequireProjectFolder(folder);
   std::string wanted = kind.value_or("");
   if (wanted.empty()) wanted = ModuleOfDescriptor(folder);
   if (wanted.empty()) {
@@ -51,6 +60,8 @@ ProjectSession::ProjectSession(const fs::path& folder, const std::vector<fs::pat
   form_->SetPublishPassword(publishing.password);
   form_->SetPublicUrlBase(publicUrlBase);
 
+  // Taken before reading, so that a change while it is read shows as one.
+  descriptorStamp_ = DescriptorStamp(folder / velmkit::TPubFrame::kDescriptorName);
   try {
     frame_ = velmkit::TPubFrame::Open(fs::absolute(folder).lexically_normal().string(), form_, root_.get());
   } catch (const velmkit::DescriptorError& error) {
@@ -108,6 +119,16 @@ void ProjectSession::Click(const std::string& caption) {
   if (!item->Action()->Enabled()) throw CommandError("\"" + shown + "\" is not available for the selected item");
   item->Click();
 }
+
+void RequireProjectFolder(const fs::path& folder) {
+  if (!fs::is_regular_file(folder / velmkit::TPubFrame::kDescriptorName)) {
+    throw CommandError(folder.string() + ": not a project folder (no " + velmkit::TPubFrame::kDescriptorName + ")");
+  }
+}
+
+bool ProjectSession::DescriptorChanged() const { return DescriptorStamp(frame_->DescriptorPath()) != descriptorStamp_; }
+
+void ProjectSession::NoteDescriptor() { descriptorStamp_ = DescriptorStamp(frame_->DescriptorPath()); }
 
 std::string ItemLocation(const velmkit::TVelmContainer& item) {
   const bool hostClass = dynamic_cast<const velmkit::TPubContainer*>(&item) != nullptr ||

@@ -46,6 +46,12 @@ class ProjectSession {
   // CommandError when the item is missing or its action is disabled.
   void Click(const std::string& caption);
 
+  // Whether pwa.pwa on disk is no longer the one this session read or last
+  // noted: another session or program has replaced or changed it since.
+  bool DescriptorChanged() const;
+  // Takes pwa.pwa as it is now as this session's own (after it saved it).
+  void NoteDescriptor();
+
  private:
   ModuleInfo module_;
   std::unique_ptr<velmkit::TComponent> root_;  // owns everything below
@@ -54,7 +60,11 @@ class ProjectSession {
   velmkit::TPageWin* pages_ = nullptr;
   velmkit::TVelmShellForm* form_ = nullptr;
   velmkit::TPubFrame* frame_ = nullptr;
+  std::string descriptorStamp_;  // identity, size and time of pwa.pwa as read
 };
+
+// Throws CommandError when `folder` holds no project descriptor.
+void RequireProjectFolder(const std::filesystem::path& folder);
 
 // The item's file or folder as the module sees it: a module class item by
 // its Path, others by their FileName. Empty when it has none.

@@ -11,10 +11,7 @@ RequestUserInterface::RequestUserInterface(std::vector<std::string> answers)
 
 RequestUserInterface::~RequestUserInterface() = default;
 
-void RequestUserInterface::SetFiles(std::vector<std::string> files, bool onlyShown) {
-  files_ = std::move(files);
-  onlyShown_ = onlyShown;
-}
+void RequestUserInterface::SetFiles(std::vector<std::string> files) { files_ = std::move(files); }
 
 std::optional<std::string> RequestUserInterface::Answer(const Dialog& dialog) {
   if (answers_.empty()) return Unanswered(dialog);
@@ -51,7 +48,7 @@ void RequestUserInterface::ShowMessage(const std::string& message) { messages_.p
 bool RequestUserInterface::ExecuteOpenDialog(const velmkit::TOpenDialog& dialog, std::vector<std::string>& files) {
   OpenDialogShown shown;
   shown.folder = dialog.InitialDir();
-  if (onlyShown_) shown.patterns = ShownPatterns(dialog);
+  shown.patterns = ShownPatterns(dialog);
   for (const auto& file : files_) {
     const std::filesystem::path name = std::filesystem::path(file).filename();
     if (!MatchesPatterns(name.string(), shown.patterns)) {

@@ -35,10 +35,10 @@ class RequestUserInterface : public velmkit::UserInterface {
   // What the module showed with ShowMessage or a message dialog without Yes.
   const std::vector<std::string>& Messages() const { return messages_; }
 
-  // The files that the next open dialog returns. With `onlyShown`, a file
-  // that the dialog's chosen filter does not show is held back, as a person
-  // could not pick it without changing the filter.
-  void SetFiles(std::vector<std::string> files, bool onlyShown);
+  // The files that the next open dialog returns. A file that the dialog's
+  // chosen filter does not show is held back, as a person could not pick it
+  // without changing the filter.
+  void SetFiles(std::vector<std::string> files);
 
   struct OpenDialogShown {
     std::string folder;                 // the dialog's initial folder
@@ -67,7 +67,6 @@ class RequestUserInterface : public velmkit::UserInterface {
   std::optional<Dialog> pending_;
   std::vector<std::string> messages_;
   std::vector<std::string> files_;
-  bool onlyShown_ = false;
   std::optional<OpenDialogShown> lastOpen_;
 };
 

@@ -2,8 +2,11 @@
 
 namespace velmhost {
 
-BuildJob::BuildJob(EntryRun run, EnvironmentLookup environment, std::string velmHome)
-    : run_(std::move(run)), environment_(std::move(environment)), velmHome_(std::move(velmHome)) {}
+BuildJob::BuildJob(EntryRun run, EnvironmentLookup environment, std::string velmHome, ProjectLock building)
+    : run_(std::move(run)),
+      environment_(std::move(environment)),
+      velmHome_(std::move(velmHome)),
+      building_(std::move(building)) {}
 
 BuildJob::~BuildJob() {
   Stop();
@@ -32,6 +35,7 @@ void BuildJob::Start() {
       failure = error.what();
     }
     std::lock_guard<std::mutex> lock(mutex_);
+    building_.reset();
     running_ = false;
     if (failure.empty()) status_ = status;
     failure_ = failure;

@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "entry_runner.h"
+#include "project_lock.h"
 
 namespace velmhost {
 
 class BuildJob {
  public:
-  BuildJob(EntryRun run, EnvironmentLookup environment, std::string velmHome);
+  // Holds the project's build lock until the build ends.
+  BuildJob(EntryRun run, EnvironmentLookup environment, std::string velmHome, ProjectLock building);
   // Stops a build that still runs and waits for it.
   ~BuildJob();
   BuildJob(const BuildJob&) = delete;
@@ -45,6 +47,7 @@ class BuildJob {
   EntryRun run_;
   EnvironmentLookup environment_;
   std::string velmHome_;
+  std::optional<ProjectLock> building_;
   EntryStopper stopper_;
   std::chrono::system_clock::time_point started_;
   std::mutex mutex_;

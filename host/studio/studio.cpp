@@ -14,6 +14,7 @@
 #include "build_results.h"
 #include "class_commands.h"
 #include "project_creation.h"
+#include "project_lock.h"
 #include "publish_project.h"
 #include "request_user_interface.h"
 #include "ribbon_layout.h"
@@ -259,6 +260,33 @@ ProjectSession& Studio::Session() {
   return *session_;
 }
 
+void Studio::Refresh() {
+  if (!session_ || !session_->DescriptorChanged()) return;
+  const fs::path folder = session_->Frame().ProjectFolder();
+  try {
+    PublishSettings publishing = ApplyPublishOverrides({}, {}, settings_.environment);
+    session_ =
+        std::make_unique<ProjectSession>(folder, settings_.moduleFolders, session_->Module().kind, publishing, "");
+  } catch (const std::exception& error) {
+    throw StudioError(409,
+                      "pwa.pwa was changed by another program and cannot be read again: " + std::string(error.what()));
+  }
+}
+
+template <typename Change>
+auto Studio::Changing(Change change) {
+  std::optional<ProjectLock> writing;
+  try {
+    writing.emplace(ProjectLock::ForWriting(Session().Frame().ProjectFolder()));
+  } catch (const CommandError& error) {
+    throw StudioError(409, error.what());
+  }
+  Refresh();
+  auto result = change(Session());
+  session_->NoteDescriptor();
+  return result;
+}
+
 fs::path Studio::ProjectFolder() { return Session().Frame().ProjectFolder(); }
 
 std::string Studio::Relative(const std::string& absolute) {
@@ -288,6 +316,7 @@ velmkit::TVelmContainer& Studio::Item(const std::string& path) {
 
 json Studio::Project() {
   std::lock_guard<std::mutex> lock(mutex_);
+  Refresh();
   if (!session_) return nullptr;
   ProjectSession& session = *session_;
   const auto patterns = ImportPatterns(session);
@@ -322,6 +351,7 @@ json Studio::TreeNode(const velmkit::TVelmTreeNode& node, const std::string& pat
 
 json Studio::Tree() {
   std::lock_guard<std::mutex> lock(mutex_);
+  Refresh();
   ProjectSession& session = Session();
   json roots = json::array();
   // The frame's own node is the root; item paths start below it.
@@ -331,6 +361,7 @@ json Studio::Tree() {
 
 json Studio::Ribbon(const std::string& select) {
   std::lock_guard<std::mutex> lock(mutex_);
+  Refresh();
   ProjectSession& session = Session();
   if (!select.empty()) session.Select(Item(select));
   velmkit::Application().UpdateActions(&session.MainForm());
@@ -346,58 +377,62 @@ json Studio::Ribbon(const std::string& select) {
 
 json Studio::Click(const std::string& command, const std::string& select, const std::vector<std::string>& answers) {
   std::lock_guard<std::mutex> lock(mutex_);
-  ProjectSession& session = Session();
-  RequestUserInterface ui(answers);
-  ScopedUserInterface answering(ui);
-  try {
-    if (!select.empty()) session.Select(Item(select));
-    session.Click(command);
-  } catch (const CommandError& error) {
-    throw StudioError(422, error.what());
-  }
-  return DialogJson(ui);
+  return Changing([&](ProjectSession& session) {
+    RequestUserInterface ui(answers);
+    ScopedUserInterface answering(ui);
+    try {
+      if (!select.empty()) session.Select(Item(select));
+      session.Click(command);
+    } catch (const CommandError& error) {
+      throw StudioError(422, error.what());
+    }
+    return DialogJson(ui);
+  });
 }
 
 json Studio::CreateClass(const std::string& holder, const std::optional<std::string>& name) {
   // Without a name the module asks for one: its caption and prompt go to the person.
   if (!name) return Click("Create &Class", holder, {});
   std::lock_guard<std::mutex> lock(mutex_);
-  ProjectSession& session = Session();
-  velmkit::TVelmContainer& item = Item(holder);
-  RequestUserInterface ui;
-  try {
-    velmkit::TVelmContainer& made = velmhost::CreateClass(session, ui, item, *name);
-    return {{"created", holder + "/" + made.Name()}, {"pending", nullptr}};
-  } catch (const CommandError& error) {
-    throw StudioError(422, WithMessages(error.what(), ui));
-  }
+  return Changing([&](ProjectSession& session) {
+    velmkit::TVelmContainer& item = Item(holder);
+    RequestUserInterface ui;
+    try {
+      velmkit::TVelmContainer& made = velmhost::CreateClass(session, ui, item, *name);
+      return json{{"created", holder + "/" + made.Name()}, {"pending", nullptr}};
+    } catch (const CommandError& error) {
+      throw StudioError(422, WithMessages(error.what(), ui));
+    }
+  });
 }
 
 json Studio::RemoveClass(const std::string& item, const std::vector<std::string>& answers) {
   std::lock_guard<std::mutex> lock(mutex_);
-  ProjectSession& session = Session();
-  velmkit::TVelmContainer& target = Item(item);
-  RequestUserInterface ui(answers);
-  try {
-    const bool removed = velmhost::RemoveClass(session, ui, target);
-    json answer = DialogJson(ui);
-    answer["removed"] = removed;
-    return answer;
-  } catch (const CommandError& error) {
-    throw StudioError(422, error.what());
-  }
+  return Changing([&](ProjectSession& session) {
+    velmkit::TVelmContainer& target = Item(item);
+    RequestUserInterface ui(answers);
+    try {
+      const bool removed = velmhost::RemoveClass(session, ui, target);
+      json answer = DialogJson(ui);
+      answer["removed"] = removed;
+      return answer;
+    } catch (const CommandError& error) {
+      throw StudioError(422, error.what());
+    }
+  });
 }
 
 json Studio::SetOption(const std::string& key, const std::string& value) {
   std::lock_guard<std::mutex> lock(mutex_);
-  ProjectSession& session = Session();
-  const auto options = BuildOptions(session.MainForm().Ribbon());
-  try {
-    SetBuildOption(options, key, value);
-  } catch (const CommandError& error) {
-    throw StudioError(422, error.what());
-  }
-  return OptionsJson(options);
+  return Changing([&](ProjectSession& session) {
+    const auto options = BuildOptions(session.MainForm().Ribbon());
+    try {
+      SetBuildOption(session.Frame(), options, key, value);
+    } catch (const CommandError& error) {
+      throw StudioError(422, error.what());
+    }
+    return OptionsJson(options);
+  });
 }
 
 std::string Studio::DataFolder() {
@@ -411,6 +446,7 @@ std::string Studio::DataFolder() {
 
 json Studio::ClassFolders() {
   std::lock_guard<std::mutex> lock(mutex_);
+  Refresh();
   ProjectSession& session = Session();
   json answer = {{"holders", json::array()}, {"dataFolder", nullptr}};
   if (!HasClassFolders(session)) {
@@ -559,16 +595,16 @@ json Studio::Import(const std::string& item, const std::vector<UploadedFile>& fi
   }
 
   std::lock_guard<std::mutex> lock(mutex_);
-  ProjectSession& session = Session();
-  velmkit::TVelmContainer* target = item.empty() ? nullptr : &Item(item);
-  if (target == nullptr && HasClassFolders(session)) throw StudioError(400, "choose the class to import into");
-  ImportReport report;
-  RequestUserInterface ui;
-  try {
-    report = ImportFiles(session, ui, target, staged, true);
-  } catch (const CommandError& error) {
-    throw StudioError(422, error.what());
-  }
+  const ImportReport report = Changing([&](ProjectSession& session) {
+    velmkit::TVelmContainer* target = item.empty() ? nullptr : &Item(item);
+    if (target == nullptr && HasClassFolders(session)) throw StudioError(400, "choose the class to import into");
+    RequestUserInterface ui;
+    try {
+      return ImportFiles(session, ui, target, staged);
+    } catch (const CommandError& error) {
+      throw StudioError(422, error.what());
+    }
+  });
   json outcome = json::array();
   for (const auto& file : report.files) {
     outcome.push_back({{"name", fs::path(file.file).filename().string()}, {"problem", file.problem}});
@@ -578,9 +614,17 @@ json Studio::Import(const std::string& item, const std::vector<UploadedFile>& fi
 
 json Studio::StartBuild(const std::string& command) {
   std::lock_guard<std::mutex> lock(mutex_);
+  Refresh();
   ProjectSession& session = Session();
   if (build_ && build_->Read(0).running) throw StudioError(409, "a build is running");
   EntryRun run;
+  std::optional<ProjectLock> building;
+  try {
+    building.emplace(ProjectLock::ForBuilding(session.Frame().ProjectFolder(),
+                                              "velm studio (process " + std::to_string(::getpid()) + ")"));
+  } catch (const CommandError& error) {
+    throw StudioError(409, error.what());
+  }
   try {
     RequestUserInterface ui;
     ScopedUserInterface answering(ui);
@@ -588,7 +632,7 @@ json Studio::StartBuild(const std::string& command) {
   } catch (const CommandError& error) {
     throw StudioError(422, error.what());
   }
-  build_ = std::make_shared<BuildJob>(run, settings_.environment, settings_.velmHome);
+  build_ = std::make_shared<BuildJob>(run, settings_.environment, settings_.velmHome, std::move(*building));
   build_->Start();
   return {{"entry", run.entryName}};
 }
@@ -627,7 +671,6 @@ json Studio::Results() {
 
 json Studio::Publish(const PublishForm& form) {
   std::lock_guard<std::mutex> lock(mutex_);
-  ProjectSession& session = Session();
   const auto given = [](const std::string& text) {
     return text.empty() ? std::optional<std::string>() : std::optional<std::string>(text);
   };
@@ -640,22 +683,23 @@ json Studio::Publish(const PublishForm& form) {
   } catch (const std::invalid_argument& error) {
     throw StudioError(400, error.what());
   }
-  RequestUserInterface ui;
-  ScopedUserInterface answering(ui);
-  std::string target;
-  try {
-    const PublishOutcome outcome = PublishProject(session, request, settings_.environment, nullptr);
-    if (outcome.target.kind == PublishTarget::Kind::Folder) preview_ = outcome.target.folder;
-    json answer = DialogJson(ui);
-    answer["files"] = outcome.fileCount;
-    answer["target"] = DescribeTarget(outcome.target);
-    answer["publicUrl"] = outcome.publicUrl;
-    answer["preview"] = outcome.target.kind == PublishTarget::Kind::Folder;
-    answer["saveError"] = outcome.saveError;
-    return answer;
-  } catch (const CommandError& error) {
-    throw StudioError(422, WithMessages(error.what(), ui));
-  }
+  return Changing([&](ProjectSession& session) {
+    RequestUserInterface ui;
+    ScopedUserInterface answering(ui);
+    try {
+      const PublishOutcome outcome = PublishProject(session, request, settings_.environment, nullptr);
+      if (outcome.target.kind == PublishTarget::Kind::Folder) preview_ = outcome.target.folder;
+      json answer = DialogJson(ui);
+      answer["files"] = outcome.fileCount;
+      answer["target"] = DescribeTarget(outcome.target);
+      answer["publicUrl"] = outcome.publicUrl;
+      answer["preview"] = outcome.target.kind == PublishTarget::Kind::Folder;
+      answer["saveError"] = outcome.saveError;
+      return answer;
+    } catch (const CommandError& error) {
+      throw StudioError(422, WithMessages(error.what(), ui));
+    }
+  });
 }
 
 std::optional<fs::path> Studio::PreviewFolder() {

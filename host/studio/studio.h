@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "build_job.h"
+#include "class_commands.h"
 #include "project_paths.h"
 #include "project_session.h"
 #include "recent_projects.h"
@@ -40,7 +41,7 @@ struct StudioSettings {
   EnvironmentLookup environment;
   std::filesystem::path thumbnailFolder;
   std::filesystem::path recentFile;
-  std::uintmax_t maxFileBytes = 64u << 20;  // one example file, uploaded or read
+  std::uintmax_t maxFileBytes = kMaxExampleBytes;  // one example file, uploaded or read
 };
 
 // The settings of a user's session: folders after the XDG rules, modules and
@@ -112,6 +113,13 @@ class Studio {
  private:
   struct Kind;
   ProjectSession& Session();
+  // Opens the project again when another session changed pwa.pwa since this
+  // one read it, before anything of the session is used.
+  void Refresh();
+  // Runs `change` under the project's write lock, on the project as it is on
+  // disk, and takes what it saved as read.
+  template <typename Change>
+  auto Changing(Change change);
   velmkit::TVelmContainer& Item(const std::string& path);
   std::filesystem::path ProjectFolder();
   std::string Relative(const std::string& absolute);

@@ -15,15 +15,17 @@ namespace velmhost::testing {
 
 class FtpServer {
  public:
-  // With a certificate file the server requires explicit TLS.
+  // With a certificate file the server requires explicit TLS. `permissions`
+  // are pyftpdlib's letters of what the user may do.
   FtpServer(const std::filesystem::path& root, const std::string& user, const std::string& password,
-            const std::string& certificate = "") {
+            const std::string& certificate = "", const std::string& permissions = "elradfmwMT") {
     int fds[2];
     if (::pipe(fds) != 0) throw std::runtime_error("pipe");
     pid_ = ::fork();
     if (pid_ == 0) {
       ::dup2(fds[1], STDOUT_FILENO);
       ::close(fds[0]);
+      ::setenv("FTP_PERMISSIONS", permissions.c_str(), 1);
       if (certificate.empty()) {
         ::execl("/usr/bin/python3", "python3", FTP_SERVER_SCRIPT, root.c_str(), user.c_str(), password.c_str(),
                 nullptr);

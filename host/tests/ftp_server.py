@@ -3,9 +3,11 @@
 Usage: python3 ftp_server.py ROOT USER PASSWORD [CERTFILE]
 Serves ROOT on 127.0.0.1 at a free port, prints the port on one line, then
 serves until it is terminated. With CERTFILE (certificate and key in one PEM
-file) the server requires explicit TLS on the control and data channels.
+file) the server requires explicit TLS on the control and data channels. FTP_PERMISSIONS, when set, are the user's
+permission letters (default: all of them).
 """
 import logging
+import os
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
@@ -36,7 +38,7 @@ def main() -> None:
     root, user, password = sys.argv[1:4]
     logging.basicConfig(level=logging.WARNING)
     authorizer = DummyAuthorizer()
-    authorizer.add_user(user, password, root, perm="elradfmwMT")
+    authorizer.add_user(user, password, root, perm=os.environ.get("FTP_PERMISSIONS", "elradfmwMT"))
     handler = tls_handler(sys.argv[4]) if len(sys.argv) > 4 else FTPHandler
     handler.authorizer = authorizer
     server = FTPServer(("127.0.0.1", 0), handler)

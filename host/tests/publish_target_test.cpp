@@ -65,6 +65,22 @@ TEST(PublishTarget, ResolvesGivenAndDefaultTargets) {
   }
 }
 
+TEST(PublishTarget, TheProjectNameStaysOneFolderOfTheDefaultAddress) {
+  const auto environment = FakeEnvironment({{"HOME", "/home/ann"}});
+  const std::pair<const char*, const char*> cases[] = {
+      {"pr#oj", "ftp://ftp.example:21/pr%23oj/"},         {"%2e%2e", "ftp://ftp.example:21/%252e%252e/"},
+      {"what?now", "ftp://ftp.example:21/what%3Fnow/"},   {"my app", "ftp://ftp.example:21/my%20app/"},
+      {"caf\xC3\xA9", "ftp://ftp.example:21/caf%C3%A9/"}, {"a;type=a", "ftp://ftp.example:21/a%3Btype%3Da/"},
+  };
+  for (const auto& [name, address] : cases) {
+    EXPECT_EQ(ResolvePublishTarget("", {"ftp.example", 21, "", ""}, name, environment).url, address) << name;
+  }
+  EXPECT_EQ(ResolvePublishTarget("", {"::1", 2121, "", ""}, "demo", environment).url, "ftp://[::1]:2121/demo/");
+  for (const char* host : {"evil.example/x", "ann@host.example", "host.example#", "a b", "-oProxy"}) {
+    EXPECT_THROW(ResolvePublishTarget("", {host, 21, "", ""}, "demo", environment), std::invalid_argument) << host;
+  }
+}
+
 TEST(PublishTarget, FallsBackToHomeAndRefusesWhatCannotBeATarget) {
   const auto homeOnly = FakeEnvironment({{"HOME", "/home/ann"}, {"XDG_DATA_HOME", "relative/ignored"}});
   EXPECT_EQ(ResolvePublishTarget("", {}, "demo", homeOnly).folder, "/home/ann/.local/share/velm/published/demo");

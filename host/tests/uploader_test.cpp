@@ -108,6 +108,49 @@ TEST_F(UploadToFtp, UploadsIntoNewRemoteFolders) {
   ExpectSameFiles(files, serverRoot.Path() / "sites" / "demo");
 }
 
+TEST_F(UploadToFtp, EachFileAppearsWholeUnderItsNameAndThePageComesLast) {
+  ASSERT_GT(server.port(), 0) << "python3-pyftpdlib missing?";
+  auto files = FixtureFiles(project);
+  files.push_back({project.Write("sw.js", "self.addEventListener('fetch', () => {});").string(), "sw.js"});
+  const fs::path site = serverRoot.Path() / "sites" / "demo";
+  serverRoot.Write("sites/demo/index.html", "<html>earlier</html>");
+
+  ASSERT_TRUE(Upload(files, Target(), {"", 0, "ann", "right-password"}).ok);
+  ExpectSameFiles(files, site);
+  std::vector<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(site)) names.push_back(entry.path().filename().string());
+  EXPECT_THAT(names, ::testing::Not(::testing::Contains(::testing::HasSubstr(".velm-upload"))));
+  const auto page = fs::last_write_time(site / "index.html");
+  const auto worker = fs::last_write_time(site / "sw.js");
+  for (const auto& file : files) {
+    if (file.relativePath != "index.html") {
+      EXPECT_LE(fs::last_write_time(site / file.relativePath), page) << file.relativePath;
+    }
+    if (file.relativePath != "index.html" && file.relativePath != "sw.js") {
+      EXPECT_LE(fs::last_write_time(site / file.relativePath), worker) << file.relativePath;
+    }
+  }
+}
+
+// A server that takes files but refuses renames: nothing may reach a file's
+// name other than through the rename of its complete copy.
+TEST(UploadToFtpWithoutRenames, LeavesTheEarlierFilesAsTheyWere) {
+  TempFolder project;
+  TempFolder serverRoot;
+  FtpServer server(serverRoot.Path(), "ann", "right-password", "", "elradmwMT");
+  ASSERT_GT(server.port(), 0) << "python3-pyftpdlib missing?";
+  serverRoot.Write("demo/styles.css", "body { color: green }");
+  PublishTarget target;
+  target.kind = PublishTarget::Kind::Ftp;
+  target.url = "ftp://127.0.0.1:" + std::to_string(server.port()) + "/demo/";
+
+  const auto result = Upload(FixtureFiles(project), target, {"", 0, "ann", "right-password"});
+
+  EXPECT_FALSE(result.ok);
+  EXPECT_THAT(result.error, ::testing::HasSubstr("styles.css: not published: "));
+  EXPECT_EQ(ReadFile(serverRoot.Path() / "demo/styles.css"), "body { color: green }");
+}
+
 TEST_F(UploadToFtp, WrongPasswordFailsWithCurlsMessageAndNoPassword) {
   ASSERT_GT(server.port(), 0) << "python3-pyftpdlib missing?";
   const auto files = FixtureFiles(project);
@@ -115,7 +158,8 @@ TEST_F(UploadToFtp, WrongPasswordFailsWithCurlsMessageAndNoPassword) {
   const auto result = Upload(files, Target(), {"", 0, "ann", "wrong-password"});
 
   EXPECT_FALSE(result.ok);
-  EXPECT_THAT(result.error, ::testing::HasSubstr("index.html: Access denied: 530"));
+  // The page goes last; the first file sent meets the refusal.
+  EXPECT_THAT(result.error, ::testing::HasSubstr("styles.css: not published: Login denied: Access denied: 530"));
   EXPECT_THAT(result.error, ::testing::Not(::testing::HasSubstr("wrong-password")));
   EXPECT_FALSE(fs::exists(serverRoot.Path() / "sites"));
 }
@@ -152,8 +196,7 @@ TEST(UploadToFtpServerDown, ReportsTheConnectionFailure) {
   target.url = "ftp://127.0.0.1:1/demo/";
   const auto result = Upload(FixtureFiles(project), target, {});
   EXPECT_FALSE(result.ok);
-  EXPECT_THAT(result.error, ::testing::HasSubstr("index.html: "));
-  EXPECT_THAT(result.error, ::testing::HasSubstr("onnect"));
+  EXPECT_THAT(result.error, ::testing::HasSubstr("styles.css: not published: Couldn't connect to server"));
 }
 
 }  // namespace

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 
+#include <chrono>
+#include <functional>
 #include <regex>
+#include <thread>
 
 #include "fixture_project.h"
 #include "ftp_server.h"
@@ -206,22 +210,35 @@ TEST_F(VelmFaceProject, BuildRunsTheEntryScriptAndReturnsItsStatus) {
   EXPECT_THAT(missing.output, ::testing::HasSubstr("train_all.sh: no script for entry 'train_all'"));
 }
 
+TEST_F(VelmFaceProject, BuildScriptsNeverSeeThePublishingAccount) {
+  work.Write("demo/train_all.sh", "env\n");
+  const Outcome outcome = Run("build " + ProjectArgument(),
+                              "VELM_PUBLISH_LOGIN=ann VELM_PUBLISH_PASSWORD=hunter2 VELM_PUBLISH_HOST=ftp.example");
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  EXPECT_THAT(outcome.output, ::testing::HasSubstr("] VELM_HOME="));
+  const std::string log = ReadFile(Project() / "log" / "train_all.log");
+  for (const std::string& shown : {outcome.output, log}) {
+    EXPECT_THAT(shown, ::testing::Not(::testing::HasSubstr("hunter2")));
+    EXPECT_THAT(shown, ::testing::Not(::testing::HasSubstr("VELM_PUBLISH_LOGIN")));
+  }
+}
+
 TEST_F(VelmFaceProject, ClassesAreCreatedFilledAndRemovedThroughTheModule) {
   const Outcome added = Run("class add " + ProjectArgument() + " train/cats");
   ASSERT_EQ(added.status, 0) << added.output;
   EXPECT_TRUE(fs::is_directory(Project() / "images/train/cats"));
   EXPECT_THAT(ReadFile(Project() / "pwa.pwa"), ::testing::HasSubstr("<Name>cats</Name>"));
 
-  work.Write("pictures/a.png", "cat a");
-  work.Write("pictures/b.png", "cat b");
-  work.Write("demo/images/train/cats/b.png", "kept");
-  const Outcome imported = Run("import " + ProjectArgument() + " train/cats " + Quote(work.Path() / "pictures/a.png") +
-                               " " + Quote(work.Path() / "pictures/b.png"));
+  work.Write("pictures/a.jpg", "cat a");
+  work.Write("pictures/b.jpg", "cat b");
+  work.Write("demo/images/train/cats/b.jpg", "kept");
+  const Outcome imported = Run("import " + ProjectArgument() + " train/cats " + Quote(work.Path() / "pictures/a.jpg") +
+                               " " + Quote(work.Path() / "pictures/b.jpg"));
   EXPECT_EQ(imported.status, 1) << "one file was skipped";
   EXPECT_THAT(imported.output, ::testing::HasSubstr("(already there)"));
   EXPECT_THAT(imported.output, ::testing::HasSubstr("imported 1 of 2 files"));
-  EXPECT_EQ(ReadFile(Project() / "images/train/cats/a.png"), "cat a");
-  EXPECT_EQ(ReadFile(Project() / "images/train/cats/b.png"), "kept");
+  EXPECT_EQ(ReadFile(Project() / "images/train/cats/a.jpg"), "cat a");
+  EXPECT_EQ(ReadFile(Project() / "images/train/cats/b.jpg"), "kept");
 
   const Outcome declined = Run("class rm " + ProjectArgument() + " train/cats");
   EXPECT_EQ(declined.status, 1);
@@ -231,8 +248,78 @@ TEST_F(VelmFaceProject, ClassesAreCreatedFilledAndRemovedThroughTheModule) {
   const Outcome removed = Run("class rm " + ProjectArgument() + " train/cats --yes");
   ASSERT_EQ(removed.status, 0) << removed.output;
   EXPECT_FALSE(fs::exists(Project() / "images/train/cats"));
-  EXPECT_EQ(ReadFile(work.Path() / "data/Trash/files/cats/a.png"), "cat a");
+  EXPECT_EQ(ReadFile(work.Path() / "data/Trash/files/cats/a.jpg"), "cat a");
   EXPECT_THAT(ReadFile(Project() / "pwa.pwa"), ::testing::Not(::testing::HasSubstr("<Name>cats</Name>")));
+}
+
+TEST_F(VelmFaceProject, ImportTakesWhatTheStudioTakes) {
+  const fs::path dogs = Project() / "images/train/dogs";
+  work.Write("new/dog.jpg", "dog");
+  work.Write("new/notes.txt", "not a picture");
+  // What a copy that never ended left.
+  work.Write("demo/images/train/dogs/.old.jpg.tmp-AbCdEf123456", "part of a picture");
+  const Outcome filtered = Run("import " + ProjectArgument() + " train/dogs " + Quote(work.Path() / "new/dog.jpg") +
+                               " " + Quote(work.Path() / "new/notes.txt"));
+  EXPECT_EQ(filtered.status, 1);
+  EXPECT_THAT(filtered.output, ::testing::HasSubstr("notes.txt (the module takes *.jpg files)"));
+  EXPECT_THAT(filtered.output, ::testing::HasSubstr("imported 1 of 2 files"));
+  EXPECT_EQ(ReadFile(dogs / "dog.jpg"), "dog");
+  EXPECT_FALSE(fs::exists(dogs / "notes.txt"));
+  EXPECT_FALSE(fs::exists(dogs / ".old.jpg.tmp-AbCdEf123456"));
+
+  const Outcome holder = Run("import " + ProjectArgument() + " train " + Quote(work.Path() / "new/dog.jpg"));
+  EXPECT_EQ(holder.status, 1);
+  EXPECT_THAT(holder.output, ::testing::HasSubstr("'train' is no class: import into one of its classes"));
+  EXPECT_FALSE(fs::exists(Project() / "images/train/dog.jpg"));
+
+  const fs::path huge = work.Write("new/huge.jpg", "");
+  fs::resize_file(huge, (64u << 20) + 1);
+  const Outcome large = Run("import " + ProjectArgument() + " train/dogs " + Quote(huge));
+  EXPECT_EQ(large.status, 1);
+  EXPECT_THAT(large.output, ::testing::HasSubstr("huge.jpg: larger than 64 MiB, the limit of one example file"));
+  EXPECT_FALSE(fs::exists(dogs / "huge.jpg"));
+  EXPECT_THAT(Run("import --help").output, ::testing::HasSubstr("Each FILE may be up to 64 MiB"));
+}
+
+TEST_F(VelmFaceProject, AnInterruptedImportLeavesNoPartOfAFile) {
+  const fs::path dogs = Project() / "images/train/dogs";
+  std::string picture;
+  for (int i = 0; picture.size() < (60u << 20); ++i) picture += std::to_string(i) + ',';
+  const fs::path source = work.Write("new/big.jpg", picture);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::setenv("VELM_MODULE_PATH", VELM_MODULES_DIR, 1);
+    ::setenv("HOME", work.Path().c_str(), 1);
+    const int quiet = ::open("/dev/null", O_WRONLY);
+    ::dup2(quiet, STDOUT_FILENO);
+    ::dup2(quiet, STDERR_FILENO);
+    ::execl(VELM_PROGRAM, "velm", "import", Project().c_str(), "train/dogs", source.c_str(), nullptr);
+    ::_exit(127);
+  }
+  // Interrupted as soon as the copy shows.
+  bool seen = false;
+  int status = 0;
+  for (int i = 0; i < 20000 && !seen; ++i) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(dogs, error)) {
+      seen = seen || entry.path().filename().string().rfind(".big.jpg.tmp-", 0) == 0;
+    }
+    if (!seen && ::waitpid(child, &status, WNOHANG) == child) break;
+    if (!seen) std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  if (seen) {
+    ::kill(child, SIGINT);
+    ::waitpid(child, &status, 0);
+  }
+  if (!seen) GTEST_SKIP() << "the copy ended before it could be interrupted";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 130) << status;
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dogs)) names.push_back(entry.path().filename().string());
+  for (const auto& name : names) EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name << " was left";
+  if (fs::exists(dogs / "big.jpg")) {
+    EXPECT_EQ(fs::file_size(dogs / "big.jpg"), picture.size()) << "a part";
+  }
 }
 
 TEST_F(VelmFaceProject, ClassCommandsRefuseWhatTheModuleRefuses) {
@@ -241,6 +328,8 @@ TEST_F(VelmFaceProject, ClassCommandsRefuseWhatTheModuleRefuses) {
       {"class add " + ProjectArgument() + " train/..", "created no class '..'"},
       {"class add " + ProjectArgument() + " nowhere/cats", "no item 'nowhere' in the project"},
       {"class add " + ProjectArgument() + " config/cats", "not available for the selected item"},
+      {"class add " + ProjectArgument() + " train/dogs", "a class of that name is already in train"},
+      {"class add " + ProjectArgument() + " train/caf\xE9", "a class name must be text in UTF-8"},
       {"class rm " + ProjectArgument() + " train --yes", "class train kept"},
       {"import " + ProjectArgument() + " train/dogs " + Quote(work.Path() / "missing.png"),
        "missing.png: no such file"},
@@ -273,6 +362,27 @@ TEST_F(VelmFaceProject, ConfigShowsTheOptionsAndSetsOnlyEpochCounts) {
     EXPECT_EQ(outcome.status, 1) << refused;
   }
   EXPECT_EQ(ReadFile(Project() / "config.py"), config);
+}
+
+TEST_F(VelmFaceProject, ConfigReportsAnOptionItCouldNotStore) {
+  const fs::path config = Project() / "config.py";
+  const std::string kept = ReadFile(config);
+  work.Write("demo/shared-config.py", kept);
+  const std::pair<std::function<void()>, std::string> cases[] = {
+      {[&] { fs::remove(config); }, config.string() + ": No such file or directory"},
+      {[&] { fs::create_directory(config); }, config.string() + ": a folder, not a file"},
+      {[&] { fs::create_symlink(Project() / "shared-config.py", config); },
+       config.string() + ": a symbolic link, which is not written through"},
+  };
+  for (const auto& [damage, reason] : cases) {
+    fs::remove_all(config);
+    damage();
+    const Outcome outcome = Run("config " + ProjectArgument() + " qnet_epochs=6");
+    EXPECT_EQ(outcome.status, 1) << outcome.output;
+    EXPECT_THAT(outcome.output, ::testing::HasSubstr("velm: 'qnet_epochs' not stored: " + reason));
+    EXPECT_THAT(outcome.output, ::testing::Not(::testing::HasSubstr("qnet_epochs = 6")));
+  }
+  EXPECT_EQ(ReadFile(Project() / "shared-config.py"), kept);
 }
 
 TEST_F(VelmFaceProject, PublishToAFolderRecordsTheAddressOnce) {
@@ -399,6 +509,11 @@ class ServingVelm {
   ~ServingVelm() { Stop(); }
 
   const std::string& FirstLine() const { return firstLine_; }
+  // Waits until it ends by itself.
+  void Wait() {
+    if (child_ > 0) ::waitpid(child_, nullptr, 0);
+    child_ = -1;
+  }
   // True when it ended cleanly on SIGTERM.
   bool Stop() {
     if (child_ <= 0) return stoppedCleanly_;
@@ -430,6 +545,23 @@ TEST_F(Velm, ServePrintsItsAddressAndServesTheFolder) {
   }
   EXPECT_TRUE(found) << line;
   EXPECT_TRUE(serving.Stop()) << "did not stop cleanly";
+}
+
+TEST_F(VelmFaceProject, ASecondBuildIsRefusedWhileOneRuns) {
+  // Waits for the test's word, ten seconds at most.
+  work.Write("demo/train_all.sh", "i=0\nwhile [ ! -e go ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n");
+  ServingVelm first({"build", Project().string()},
+                    {{"VELM_MODULE_PATH", VELM_MODULES_DIR}, {"HOME", work.Path().string()}});
+  ASSERT_THAT(first.FirstLine(), ::testing::HasSubstr("train_all.sh started"));
+  const Outcome second = Run("build " + ProjectArgument());
+  EXPECT_EQ(second.status, 1);
+  EXPECT_TRUE(std::regex_search(second.output, std::regex("velm: a build of .*demo is already running: velm build "
+                                                          "\\(process [0-9]+\\), started [-0-9]+ [:0-9]+ UTC")))
+      << second.output;
+  work.Write("demo/go", "");
+  first.Wait();
+  const Outcome third = Run("build " + ProjectArgument());
+  EXPECT_EQ(third.status, 0) << third.output;
 }
 
 TEST_F(VelmFaceProject, StudioOpensTheProjectAndServesThePageBesideVelm) {

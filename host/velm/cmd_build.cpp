@@ -1,5 +1,6 @@
 // velm config, velm build, velm publish: the build options and the module's
 // Build and Publish All commands.
+#include <unistd.h>
 #include <velmkit/velmkit.h>
 
 #include <iomanip>
@@ -18,21 +19,22 @@ namespace velmhost {
 namespace fs = std::filesystem;
 
 int CommandConfig(const Context& context, const ConfigArguments& arguments) {
-  const auto session = OpenProject(context, arguments.project);
-  const auto options = BuildOptions(session->MainForm().Ribbon());
   if (arguments.assignments.empty()) {
-    for (const auto& option : options) {
+    const auto session = OpenProject(context, arguments.project);
+    for (const auto& option : BuildOptions(session->MainForm().Ribbon())) {
       context.out << std::left << std::setw(14) << (option.key.empty() ? "-" : option.key) << std::setw(30)
                   << option.label << std::setw(9) << (option.edit->Enabled() ? "enabled" : "disabled")
                   << option.edit->Text() << '\n';
     }
     return 0;
   }
+  const WritableProject project = OpenProjectForWriting(context, arguments.project);
+  const auto options = BuildOptions(project.session->MainForm().Ribbon());
   DialogAnswers answers(context);
   for (const std::string& assignment : arguments.assignments) {
     const auto equals = assignment.find('=');
     if (equals == std::string::npos || equals == 0) throw CommandError("'" + assignment + "' is no KEY=VALUE");
-    SetBuildOption(options, assignment.substr(0, equals), assignment.substr(equals + 1));
+    SetBuildOption(project.session->Frame(), options, assignment.substr(0, equals), assignment.substr(equals + 1));
     context.out << assignment.substr(0, equals) << " = " << assignment.substr(equals + 1) << '\n';
   }
   return 0;
@@ -40,6 +42,8 @@ int CommandConfig(const Context& context, const ConfigArguments& arguments) {
 
 int CommandBuild(const Context& context, const ProjectArguments& arguments) {
   const auto session = OpenProject(context, arguments);
+  const ProjectLock building = ProjectLock::ForBuilding(session->Frame().ProjectFolder(),
+                                                        "velm build (process " + std::to_string(::getpid()) + ")");
   EntryRun run;
   {
     DialogAnswers answers(context);
@@ -52,7 +56,8 @@ int CommandPublish(const Context& context, const PublishArguments& arguments) {
   const PublishOverrides commandLine{arguments.host,
                                      arguments.port ? std::optional(std::to_string(*arguments.port)) : std::nullopt,
                                      arguments.login, std::nullopt};
-  const auto session = OpenProject(context, arguments.project, commandLine);
+  const WritableProject project = OpenProjectForWriting(context, arguments.project, commandLine);
+  ProjectSession& session = *project.session;
   PublishRequest request;
   request.to = arguments.to.value_or("");
   request.account = PublishingAccount(context, commandLine);
@@ -64,7 +69,7 @@ int CommandPublish(const Context& context, const PublishArguments& arguments) {
   }
   DialogAnswers answers(context);
   const PublishOutcome outcome =
-      PublishProject(*session, request, context.environment, [&](std::size_t files, const PublishTarget& target) {
+      PublishProject(session, request, context.environment, [&](std::size_t files, const PublishTarget& target) {
         context.out << "publishing " << files << " files to " << DescribeTarget(target) << '\n';
       });
   if (!outcome.saveError.empty()) context.err << "velm: " << outcome.saveError << '\n';

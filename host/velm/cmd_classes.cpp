@@ -1,5 +1,9 @@
 // velm class add|rm and velm import: the module's class commands, driven
 // through its ribbon as a person would click them.
+#include <signal.h>
+#include <velmkit/files.h>
+
+#include <array>
 #include <ostream>
 
 #include "class_commands.h"
@@ -10,8 +14,37 @@ namespace velmhost {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+void CancelCopies(int) { velmkit::CancelFileCopies(); }
+
+// While it lives, Ctrl-C and the other stop signals stop an import: the copy
+// under way is removed and no further file is copied. Ending the program at
+// once would leave the part copied in the class folder.
+class StopEndsCopies {
+ public:
+  StopEndsCopies() {
+    struct sigaction cancel {};
+    cancel.sa_handler = CancelCopies;
+    sigemptyset(&cancel.sa_mask);
+    for (std::size_t i = 0; i < kSignals.size(); ++i) ::sigaction(kSignals[i], &cancel, &previous_[i]);
+  }
+  ~StopEndsCopies() {
+    for (std::size_t i = 0; i < kSignals.size(); ++i) ::sigaction(kSignals[i], &previous_[i], nullptr);
+  }
+  StopEndsCopies(const StopEndsCopies&) = delete;
+  StopEndsCopies& operator=(const StopEndsCopies&) = delete;
+
+ private:
+  static constexpr std::array<int, 3> kSignals = {SIGINT, SIGTERM, SIGHUP};
+  std::array<struct sigaction, 3> previous_{};
+};
+
+}  // namespace
+
 int CommandClassAdd(const Context& context, const ClassArguments& arguments) {
-  const auto session = OpenProject(context, arguments.project);
+  const WritableProject project = OpenProjectForWriting(context, arguments.project);
+  ProjectSession* const session = project.session.get();
   const std::string& path = arguments.path;
   const auto slash = path.rfind('/');
   if (slash == std::string::npos || slash + 1 == path.size()) {
@@ -25,7 +58,8 @@ int CommandClassAdd(const Context& context, const ClassArguments& arguments) {
 }
 
 int CommandClassRemove(const Context& context, const ClassArguments& arguments) {
-  const auto session = OpenProject(context, arguments.project);
+  const WritableProject project = OpenProjectForWriting(context, arguments.project);
+  ProjectSession* const session = project.session.get();
   velmkit::TVelmContainer& item = session->FindItem(arguments.path);
   DialogAnswers answers(context);
   answers.ui().SetAssumeYes(arguments.yes);
@@ -38,7 +72,8 @@ int CommandClassRemove(const Context& context, const ClassArguments& arguments) 
 }
 
 int CommandImport(const Context& context, const ImportArguments& arguments) {
-  const auto session = OpenProject(context, arguments.project);
+  const WritableProject project = OpenProjectForWriting(context, arguments.project);
+  ProjectSession* const session = project.session.get();
   // Modules with class folders import into the selected class; the text-data
   // modules (no Create Class) into their fixed data folder.
   velmkit::TVelmContainer* target = nullptr;
@@ -51,17 +86,30 @@ int CommandImport(const Context& context, const ImportArguments& arguments) {
   std::vector<std::string> files;
   for (std::size_t i = firstFile; i < arguments.words.size(); ++i) {
     const fs::path file = fs::absolute(arguments.words[i]).lexically_normal();
-    if (!fs::is_regular_file(file)) throw CommandError(arguments.words[i] + ": no such file");
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) throw CommandError(arguments.words[i] + ": no such file");
+    if (fs::file_size(file, error) > kMaxExampleBytes) {
+      throw CommandError(arguments.words[i] + ": larger than " + std::to_string(kMaxExampleBytes >> 20) +
+                         " MiB, the limit of one example file");
+    }
     files.push_back(file.string());
   }
 
   DialogAnswers answers(context);
-  const ImportReport report = ImportFiles(*session, answers.ui(), target, files, false);
+  ImportReport report;
+  {
+    const StopEndsCopies stopping;
+    report = ImportFiles(*session, answers.ui(), target, files);
+  }
   for (const auto& file : report.files) {
     if (!file.problem.empty()) context.out << "skipped " << file.file << " (" << file.problem << ")\n";
   }
   context.out << "imported " << report.imported << " of " << report.files.size() << " files into " << report.folder
               << '\n';
+  if (velmkit::FileCopiesCancelled()) {
+    context.err << "velm: import interrupted; the file being copied was removed and later ones were left out\n";
+    return 130;
+  }
   return report.imported == static_cast<int>(report.files.size()) ? 0 : 1;
 }
 

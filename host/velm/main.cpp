@@ -7,6 +7,7 @@
 #include <functional>
 #include <iostream>
 
+#include "class_commands.h"
 #include "commands.h"
 #include "install_layout.h"
 #include "module_catalog.h"
@@ -87,6 +88,10 @@ int main(int argc, char** argv) {
       "the data folder (FILE...)");
   AddProject(*importing, imported.project);
   importing->add_option("ARGUMENTS", imported.words, "[HOLDER/CLASS] FILE...")->required();
+  importing->footer("Each FILE may be up to " + std::to_string(kMaxExampleBytes >> 20) +
+                    " MiB, the limit of one example file (as in the studio); files that the module's file dialog\n"
+                    "does not show (a .txt for a picture class) are skipped. Ctrl-C stops the import; the file it\n"
+                    "was copying is removed, not left in part.");
   importing->callback([&] { run = [&](const Context& context) { return CommandImport(context, imported); }; });
 
   ConfigArguments configured;

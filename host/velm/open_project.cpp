@@ -14,10 +14,24 @@ PublishSettings PublishingAccount(const Context& context, const PublishOverrides
   }
 }
 
+namespace {
+
+fs::path FolderOf(const ProjectArguments& project) { return fs::absolute(project.folder).lexically_normal(); }
+
+}  // namespace
+
 std::unique_ptr<ProjectSession> OpenProject(const Context& context, const ProjectArguments& project,
                                             const PublishOverrides& commandLine) {
-  return std::make_unique<ProjectSession>(fs::absolute(project.folder).lexically_normal(), context.moduleFolders,
-                                          project.kind, PublishingAccount(context, commandLine), "");
+  return std::make_unique<ProjectSession>(FolderOf(project), context.moduleFolders, project.kind,
+                                          PublishingAccount(context, commandLine), "");
+}
+
+WritableProject OpenProjectForWriting(const Context& context, const ProjectArguments& project,
+                                      const PublishOverrides& commandLine) {
+  const fs::path folder = FolderOf(project);
+  RequireProjectFolder(folder);  // before a lock file is left in a folder that is no project
+  ProjectLock lock = ProjectLock::ForWriting(folder);
+  return {std::move(lock), OpenProject(context, project, commandLine)};
 }
 
 DialogAnswers::DialogAnswers(const Context& context)

@@ -7,6 +7,7 @@
 
 #include "commands.h"
 #include "console_user_interface.h"
+#include "project_lock.h"
 #include "project_session.h"
 
 namespace velmhost {
@@ -17,6 +18,16 @@ PublishSettings PublishingAccount(const Context& context, const PublishOverrides
 // Opens the project with the account of the environment, or of `commandLine`.
 std::unique_ptr<ProjectSession> OpenProject(const Context& context, const ProjectArguments& project,
                                             const PublishOverrides& commandLine = {});
+
+// A project opened to be changed: the write lock is taken before pwa.pwa is
+// read and held until the command ends, so that no other session's change
+// comes between reading and saving.
+struct WritableProject {
+  ProjectLock lock;  // declared first: released after the session is gone
+  std::unique_ptr<ProjectSession> session;
+};
+WritableProject OpenProjectForWriting(const Context& context, const ProjectArguments& project,
+                                      const PublishOverrides& commandLine = {});
 
 // Installs a console user interface for the lifetime of this object.
 class DialogAnswers {

@@ -115,12 +115,35 @@ TEST_P(ClassCommandsTest, AClassNamedTrainCountsAsAHolder) {
 }
 
 TEST_P(ClassCommandsTest, ExistingFolderGetsAnItemAndKeepsItsFiles) {
+  fs::create_directories(folder("images/train/owls"));
+  velmtest::WriteFile(folder("images/train/owls/owl1.jpg"), "owl");
   host->select("ImageClasses/train");
-  host->ui().QueueInput("cats");
+  host->ui().QueueInput("owls");
   host->click("Create Class");
-  EXPECT_TRUE(fs::exists(folder("images/train/cats/cat1.jpg")));
+  EXPECT_EQ(velmtest::ReadFile(folder("images/train/owls/owl1.jpg")), "owl");
   EXPECT_EQ(childNames("ImageClasses/train"),
-            (std::vector<std::string>{cls("cats"), cls("dogs"), cls("birds"), cls("cats")}));
+            (std::vector<std::string>{cls("cats"), cls("dogs"), cls("birds"), cls("owls")}));
+}
+
+TEST_P(ClassCommandsTest, TheNameOfAClassThereIsRefused) {
+  const std::string before = host->project().read("pwa.pwa");
+  // Selected, a class makes a sibling: the same holder's names count.
+  for (const char* selected : {"ImageClasses/train", "ImageClasses/train/dogs"}) {
+    for (const char* name : {"cats", "CATS"}) {
+      host->select(selected);
+      host->ui().QueueInput(name);
+      host->click("Create Class");
+    }
+  }
+  ASSERT_EQ(host->ui().Messages().size(), 4u);
+  EXPECT_EQ(host->ui().Messages()[0], "The class \"cats\" was not created: a class of that name is already in train.");
+  EXPECT_EQ(childNames("ImageClasses/train"), (std::vector<std::string>{cls("cats"), cls("dogs"), cls("birds")}));
+  EXPECT_EQ(host->project().read("pwa.pwa"), before);
+  // Another holder's class of that name is no obstacle.
+  host->select("ImageClasses/test");
+  host->ui().QueueInput("dogs");
+  host->click("Create Class");
+  EXPECT_EQ(childNames("ImageClasses/test"), (std::vector<std::string>{cls("cats"), cls("dogs")}));
 }
 
 TEST_P(ClassCommandsTest, MissingParentFolderCreatesNothing) {
@@ -140,7 +163,8 @@ TEST_P(ClassCommandsTest, CancelOrUnusableNamesCreateNothing) {
   host->ui().QueueInput(std::nullopt);
   host->click("Create Class");
   EXPECT_TRUE(host->ui().Messages().empty());
-  const std::vector<std::string> refused = {"", "  ", ".", "..", "../escape", "a/b", "a\\b", "x:y", "trailing."};
+  const std::vector<std::string> refused = {"",    "  ",   ".",   "..",        "../escape",
+                                            "a/b", "a\\b", "x:y", "trailing.", "caf\xE9"};
   for (const std::string& name : refused) {
     host->ui().QueueInput(name);
     host->click("Create Class");
@@ -152,6 +176,7 @@ TEST_P(ClassCommandsTest, CancelOrUnusableNamesCreateNothing) {
   }
   EXPECT_FALSE(fs::exists(folder("images/escape")));
   EXPECT_FALSE(fs::exists(folder("images/train/a")));
+  EXPECT_FALSE(fs::exists(folder("images/train/caf\xE9")));
   EXPECT_EQ(childNames("ImageClasses/train"), (std::vector<std::string>{cls("cats"), cls("dogs"), cls("birds")}));
   EXPECT_EQ(host->project().read("pwa.pwa"), before);
 }

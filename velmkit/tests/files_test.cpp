@@ -144,10 +144,23 @@ TEST_F(TrashTest, MissingPathMovesNothing) {
 
 TEST(CopyFileNoOverwrite, CopiesIntoAFreeName) {
   TempFolder folder;
-  WriteFile(folder / "source.jpg", std::string(200000, 'p'));
+  // Several of the pieces it copies at a time, each piece different.
+  std::string content;
+  for (int i = 0; content.size() < (5u << 19) + 7; ++i) content += std::to_string(i) + ',';
+  WriteFile(folder / "source.jpg", content);
   ASSERT_TRUE(CopyFileNoOverwrite(folder / "source.jpg", folder / "target.jpg"));
-  EXPECT_EQ(ReadFile(folder / "target.jpg"), std::string(200000, 'p'));
+  EXPECT_EQ(ReadFile(folder / "target.jpg"), content);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 2);
+}
+
+TEST(CopyFileNoOverwrite, CancelledCopiesLeaveNothingUntilResumed) {
+  TempFolder folder;
+  WriteFile(folder / "source.jpg", "picture");
+  CancelFileCopies();
+  EXPECT_FALSE(CopyFileNoOverwrite(folder / "source.jpg", folder / "target.jpg"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+  CancelFileCopies(false);
+  EXPECT_TRUE(CopyFileNoOverwrite(folder / "source.jpg", folder / "target.jpg"));
 }
 
 TEST(CopyFileNoOverwrite, NeverReplacesATargetThatAppearedFirst) {

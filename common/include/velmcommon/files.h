@@ -59,6 +59,10 @@ class AtomicFile {
   bool done_ = false;
 };
 
+// Whether `fileName` (no folders) has the form of an AtomicFile's temporary
+// file, as one left behind by a process that ended before its Commit has.
+bool IsTemporaryFileName(const std::string& fileName);
+
 // The whole of `content` as the new `target`, through AtomicFile.
 void WriteFileAtomically(const std::string& target, std::string_view content);
 

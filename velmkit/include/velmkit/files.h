@@ -40,7 +40,14 @@ VELMKIT_API std::string TrashFolderFor(const std::string& path);
 // exists) and unlinked. False when the target exists or the copy fails; no
 // partial target is left. On Windows CopyFileW (fail if it exists) copies to
 // the temporary name and a move that never replaces puts it in place.
+// The data is copied piece by piece, never held in memory whole.
 VELMKIT_API bool CopyFileNoOverwrite(const std::string& source, const std::string& target);
+// Makes CopyFileNoOverwrite refuse, from now on, every copy, the one under
+// way included, which then leaves nothing behind; `false` lets copies run
+// again. For a host that stops an import on Ctrl-C: safe to call from a
+// signal handler.
+VELMKIT_API void CancelFileCopies(bool cancel = true) noexcept;
+VELMKIT_API bool FileCopiesCancelled() noexcept;
 
 // Writes `content` to a temporary file beside `path` and renames it into
 // place, so that readers see either the old or the new file whole. False when
