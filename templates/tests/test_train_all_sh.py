@@ -55,7 +55,7 @@ def tools_path(tmp_path):
     """A PATH with only what the script needs besides its runtimes."""
     tools = tmp_path / "tools"
     tools.mkdir(exist_ok=True)
-    for tool in ("dirname", "mkdir", "tail"):
+    for tool in ("date", "dirname", "mkdir", "tail"):
         link = tools / tool
         if not link.exists():
             link.symlink_to(shutil.which(tool))
@@ -163,6 +163,8 @@ def test_the_console_shows_numbered_steps_and_marked_lines_while_the_log_keeps_e
     lines = result.stdout.splitlines()
     steps = [line for line in lines if line.startswith("step ")]
     assert [line.split(":")[0] for line in steps] == ["step %d of %d" % (n, len(STEPS)) for n in range(1, len(STEPS) + 1)]
+    took = [line for line in lines if line.startswith("  step ") and line.endswith(" s")]
+    assert [line.split(" took ")[0] for line in took] == ["  step %d" % n for n in range(1, len(STEPS) + 1)]
     done = [line for line in lines if line.startswith("  done with ")]
     assert len(done) == len(STEPS)
     for line, (_, args_end, _) in zip(done, STEPS):

@@ -7,14 +7,14 @@
 const fs = require('fs');
 const path = require('path');
 const {
-  getClasses, faceDetection, faceDetectorFiles, cropImageAndSave,
+  getClasses, faceDetectorFiles, cropImageAndSave,
 } = require('./utils/data');
 const {
   say, storeJSONData, readJSONData, createFolder, insideProject,
 } = require('./utils/fs');
 const { LeftOutSummary } = require('./utils/left-out');
 const { DetectionCache, detectorKey } = require('./utils/detection-cache');
-const { listPictures, serialDetector, detectPictures } = require('./utils/detections');
+const { listPictures, pictureDetector, detectPictures } = require('./utils/detections');
 
 const PREDICTIONS_FILE = './face_predictions.json';
 const CLASS_MAP_FILE = './model_info.json';
@@ -62,7 +62,8 @@ async function detectAndCrop(imagesPath, set, classes) {
   let pictures = 0;
   let detected = 0;
   const perClass = labels.map(() => 0);
-  const found = detectPictures(listPictures(imagesPath), { cache, detect: serialDetector(faceDetection) });
+  const detector = pictureDetector({ module: require.resolve('./utils/data'), loader: 'faceDetection' });
+  const found = detectPictures(listPictures(imagesPath), { cache, detector });
   for await (const { classIndex: c, file, result: prediction, detected: fresh } of found) {
     console.log(`Class: ${c} - prediction for ${perClass[c]} image`);
     perClass[c] += 1;

@@ -12,7 +12,7 @@ const {
 const { getClasses, decodeImage } = require('./images');
 const { LeftOutSummary } = require('./left-out');
 const { DetectionCache, detectorKey } = require('./detection-cache');
-const { listPictures, serialDetector, detectPictures } = require('./detections');
+const { listPictures, pictureDetector, detectPictures } = require('./detections');
 const { featureFunction } = require('./pose-features');
 
 const IMAGES_PATH = path.join('.', 'images', 'train');
@@ -55,24 +55,21 @@ function classMap(kind, classes) {
 }
 
 // The detector as the pipeline runs it: a picture gives the detections of
-// itself and of its mirror image. Loaded only when a picture needs it: a run
-// whose pictures were all detected before needs no detector.
-function mirroredDetection(kind) {
-  return async () => {
-    const tf = requirePackage('@tensorflow/tfjs');
-    const detector = await require('./data')[KINDS[kind].loader]();
-    return {
-      prepare: (bytes, file) => decodeImage(bytes, file),
-      detect: async (tensor) => {
-        const mirror = tf.reverse(tensor, 1);
-        try {
-          return [await detector.detect(tensor), await detector.detect(mirror)];
-        } finally {
-          tensor.dispose();
-          mirror.dispose();
-        }
-      },
-    };
+// itself and of its mirror image.
+async function loadMirroredDetector(kind) {
+  const tf = requirePackage('@tensorflow/tfjs');
+  const detector = await require('./data')[KINDS[kind].loader]();
+  return {
+    prepare: (bytes, file) => decodeImage(bytes, file),
+    detect: async (tensor) => {
+      const mirror = tf.reverse(tensor, 1);
+      try {
+        return [await detector.detect(tensor), await detector.detect(mirror)];
+      } finally {
+        tensor.dispose();
+        mirror.dispose();
+      }
+    },
   };
 }
 
@@ -93,7 +90,8 @@ async function detectAll(kind, labels) {
   const predictions = labels.map(() => []);
   let detected = 0;
   let pictures = 0;
-  const found = detectPictures(listPictures(IMAGES_PATH), { cache, detect: serialDetector(mirroredDetection(kind)) });
+  const detector = pictureDetector({ module: __filename, loader: 'loadMirroredDetector', args: [kind] });
+  const found = detectPictures(listPictures(IMAGES_PATH), { cache, detector });
   for await (const { classIndex: c, file, result, detected: fresh } of found) {
     pictures += 1;
     if (fresh) detected += 1;
@@ -177,5 +175,5 @@ function run(kind) {
 }
 
 module.exports = {
-  KINDS, parseArguments, classMap, readStoredPredictions, featureRows, main, run,
+  KINDS, loadMirroredDetector, parseArguments, classMap, readStoredPredictions, featureRows, main, run,
 };

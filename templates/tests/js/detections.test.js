@@ -9,7 +9,8 @@ const path = require('path');
 const { test } = require('node:test');
 const { progressLine, Progress } = require('../../common/generator/progress');
 const { DetectionCache, detectorKey, contentHash } = require('../../common/generator/detection-cache');
-const { listPictures, serialDetector, detectPictures } = require('../../common/generator/detections');
+const { listPictures, pictureDetector, detectPictures } = require('../../common/generator/detections');
+const { threadId } = require('worker_threads');
 
 function inScratchFolder(body) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'detections-'));
@@ -74,27 +75,9 @@ test('cache: results of the same detector come back, another key or a damaged fi
   assert.equal(new DetectionCache('faces-train', 'key-1').get('picture-1'), undefined);
 }));
 
-// A fake detector that records what it does: each picture's result is its text.
-function fakeDetector(log, { failOn } = {}) {
-  let running = 0;
-  return async () => {
-    log.push('load');
-    return {
-      prepare: async (bytes, file) => {
-        if (bytes.toString() === failOn) throw new Error(`${file}: cannot be decoded as an image`);
-        return bytes.toString();
-      },
-      detect: async (text) => {
-        running += 1;
-        assert.equal(running, 1, 'the detector sees one picture at a time');
-        await new Promise((resolve) => { setTimeout(resolve, 5); });
-        running -= 1;
-        log.push(text);
-        return [text];
-      },
-    };
-  };
-}
+const FAKE_DETECTOR = path.join(__dirname, 'fixtures', 'fake-detector.js');
+const fake = require(FAKE_DETECTOR);
+const fakeDetector = (workers, options = {}) => pictureDetector({ module: FAKE_DETECTOR, loader: 'loadFakeDetector', args: [options] }, workers);
 
 function writePictures(pictures) {
   for (const [file, text] of Object.entries(pictures)) {
@@ -110,39 +93,47 @@ async function collect(iterator) {
 }
 
 test('pipeline: results in class and file order, known content not detected, no detector when all are known', () => inScratchFolder(async () => {
-  writePictures({ 'images/b/2.jpg': 'b2', 'images/b/1.jpg': 'b1', 'images/a/1.jpg': 'a1', 'images/a/copy.jpg': 'b1' });
+  writePictures({ 'images/b/2.jpg': 'b2', 'images/b/1.jpg': 'b1', 'images/a/1.jpg': 'a1', 'images/a/3.jpg': 'a3' });
   const pictures = listPictures('images');
-  assert.deepEqual(pictures.map((p) => [p.classIndex, p.label, p.file]), [[0, 'a', '1.jpg'], [0, 'a', 'copy.jpg'], [1, 'b', '1.jpg'], [1, 'b', '2.jpg']]);
+  assert.deepEqual(pictures.map((p) => [p.classIndex, p.label, p.file]), [[0, 'a', '1.jpg'], [0, 'a', '3.jpg'], [1, 'b', '1.jpg'], [1, 'b', '2.jpg']]);
 
-  const log = [];
   const cache = new DetectionCache('test', 'k');
-  cache.set(contentHash(Buffer.from('a1')), ['a1 known']);
-  const items = await collect(detectPictures(pictures, { cache, detect: serialDetector(fakeDetector(log)), lookAhead: 3 }));
-  assert.deepEqual(items.map((item) => [item.file, item.result, item.detected]), [
-    ['1.jpg', ['a1 known'], false], ['copy.jpg', ['b1'], true], ['1.jpg', ['b1'], true], ['2.jpg', ['b2'], true]]);
-  // The same content twice in flight is detected twice; what matters is that
-  // a later run knows it. Known content never reaches the detector.
-  assert.equal(log.filter((entry) => entry === 'load').length, 1);
-  assert.ok(!log.includes('a1'));
+  cache.set(contentHash(Buffer.from('a1')), { text: 'a1 known' });
+  const loadsBefore = fake.loads();
+  const items = await collect(detectPictures(pictures, { cache, detector: fakeDetector(1) }));
+  assert.deepEqual(items.map((item) => [item.file, item.result.text, item.detected]), [
+    ['1.jpg', 'a1 known', false], ['3.jpg', 'a3', true], ['1.jpg', 'b1', true], ['2.jpg', 'b2', true]]);
+  assert.equal(fake.loads(), loadsBefore + 1);
+  assert.ok(!fake.detected.includes('a1'));
+  assert.ok(items.every((item) => !item.detected || item.result.threadId === threadId));
   cache.save();
 
-  const later = [];
-  const again = await collect(detectPictures(pictures, {
-    cache: new DetectionCache('test', 'k'), detect: serialDetector(fakeDetector(later)),
-  }));
+  const again = await collect(detectPictures(pictures, { cache: new DetectionCache('test', 'k'), detector: fakeDetector(1) }));
   assert.ok(again.every((item) => !item.detected));
-  assert.deepEqual(later, []);
+  assert.equal(fake.loads(), loadsBefore + 1, 'a run of known pictures loads no detector');
 }));
 
-test('pipeline: a picture that cannot be decoded stops the run with its name', () => inScratchFolder(async () => {
-  writePictures({ 'images/a/1.jpg': 'a1', 'images/a/2.jpg': 'broken', 'images/a/3.jpg': 'a3' });
-  const seen = [];
-  const run = async () => {
-    const detect = serialDetector(fakeDetector([], { failOn: 'broken' }));
-    for await (const item of detectPictures(listPictures('images'), { cache: new DetectionCache('test', 'k'), detect })) {
-      seen.push(item.file);
-    }
-  };
-  await assert.rejects(run, /2\.jpg: cannot be decoded as an image/);
-  assert.deepEqual(seen, ['1.jpg']);
+test('pipeline: with two workers both detect, each one picture at a time, results in order', () => inScratchFolder(async () => {
+  const names = Array.from({ length: 12 }, (_, i) => `p${String(i).padStart(2, '0')}`);
+  writePictures(Object.fromEntries(names.map((name) => [`images/a/${name}.jpg`, name])));
+  const items = await collect(detectPictures(listPictures('images'), { cache: new DetectionCache('test', 'k'), detector: fakeDetector(2) }));
+  assert.deepEqual(items.map((item) => item.result.text), names);
+  const threads = new Set(items.map((item) => item.result.threadId));
+  assert.equal(threads.size, 2);
+  assert.ok(!threads.has(threadId));
 }));
+
+for (const workers of [1, 2]) {
+  test(`pipeline (${workers} worker${workers > 1 ? 's' : ''}): a picture that cannot be decoded stops the run with its name`, () => inScratchFolder(async () => {
+    writePictures({ 'images/a/1.jpg': 'a1', 'images/a/2.jpg': 'broken', 'images/a/3.jpg': 'a3' });
+    const seen = [];
+    const run = async () => {
+      const detector = fakeDetector(workers, { failOn: 'broken' });
+      for await (const item of detectPictures(listPictures('images'), { cache: new DetectionCache('test', 'k'), detector })) {
+        seen.push(item.file);
+      }
+    };
+    await assert.rejects(run, /2\.jpg: cannot be decoded as an image/);
+    assert.deepEqual(seen, ['1.jpg']);
+  }));
+}

@@ -184,9 +184,12 @@ test('detecting run: crops and entries only for faces, earlier crops replaced, w
     a: 0, b: 1, c: 2, d: 3,
   });
 
-  // The console shows the marked lines: the progress, the count, the empty classes, the pictures left out.
-  assert.deepEqual(run.stdout.split('\n').filter((line) => line.startsWith('> ')), [
-    '> progress: 4/4 pictures, 0 s left',
+  // The console shows the marked lines: the progress (at its end, and before
+  // as the time goes), the count, the empty classes, the pictures left out.
+  const marked = run.stdout.split('\n').filter((line) => line.startsWith('> '));
+  const progressLines = marked.filter((line) => line.startsWith('> progress: '));
+  assert.equal(progressLines[progressLines.length - 1], '> progress: 4/4 pictures, 0 s left');
+  assert.deepEqual(marked.filter((line) => !progressLines.includes(line)), [
     '> train: 2 faces cut out of 4 pictures of 4 classes (4 detected, 0 known from an earlier build)',
     '> warning: train: class "c" has no pictures and is left out of training',
     '> warning: train: class "d" has no usable picture and is left out of training',
