@@ -54,10 +54,10 @@ function onFileChosen(file) {
   startButton.disabled = false;
   // A new picture replaces the previous face at once, so that a picture that
   // fails to load or shows no face is never classified as the previous one.
-  currentFace = faceOfFile(file).catch((error) => {
-    console.log(`${file.name}: ${error.message}`);
-    return null;
-  });
+  const face = faceOfFile(file);
+  currentFace = face.catch(() => null);
+  // The page names a picture that cannot be read.
+  return face;
 }
 
 async function captureFrame() {

@@ -16,6 +16,7 @@ export function pageElements() {
     startButton: byId('start'),
     typeButton: byId('type'),
     results: byId('results'),
+    pictureMessage: byId('picture-message'),
   };
 }
 
@@ -78,11 +79,19 @@ export function startImagePage(page, {
   onFileChosen, onStart, onTypeToggle, load, serviceWorker = {},
 }) {
   const report = (prefix) => (error) => console.log(`${prefix}${error.message}`);
+  // A chosen file that cannot be used is named on the page, where the user
+  // looks, until the next choice.
+  const tellUser = (text) => { page.pictureMessage.textContent = text; };
   page.uploadFile.value = '';
   page.startButton.disabled = true;
   page.uploadFile.addEventListener('change', () => {
     const [file] = page.uploadFile.files;
-    if (file) Promise.resolve(onFileChosen(file)).catch(report(`${file.name}: `));
+    if (!file) return;
+    tellUser('');
+    Promise.resolve(onFileChosen(file)).catch((error) => {
+      report(`${file.name}: `)(error);
+      tellUser(`${file.name}: ${error.message}`);
+    });
   });
   page.startButton.addEventListener('click', () => Promise.resolve(onStart()).catch(report('')));
   page.typeButton.addEventListener('click', () => Promise.resolve(onTypeToggle()).catch(report('')));

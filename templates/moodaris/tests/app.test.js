@@ -13,8 +13,8 @@ const { writeFakeCameraVideo } = require('../../tests/support/fake-camera');
 const { exerciseCameraMode } = require('../../tests/support/camera-mode');
 const { checkPhoneAndDesktopLayout } = require('../../tests/support/layout');
 const {
-  assertBrokenPictureKeepsStartDisabled, classPictures, classifyToList: classify, serveTemplateApp,
-  winner, withBlankPicture,
+  assertBrokenPictureKeepsStartDisabled, classPictures, classifyToList: classify, definePictureInputTest,
+  serveTemplateApp, shownResultList, winner, withBlankPicture,
 } = require('../../tests/support/image-app');
 const {
   TIMEOUT, fakeCameraArgs, openApp, reopenOffline, timedRuns,
@@ -64,6 +64,10 @@ test('the trained model names the expression of held-out pictures, also offline'
   } finally {
     await app.close();
   }
+});
+
+definePictureInputTest(serveTrainedApp, testPictures()[0].file, {
+  classify, result: shownResultList, startWithoutPicture: false,
 });
 
 // The app with its model folder replaced by `files` (name to content).

@@ -43,7 +43,7 @@ test('the page: values escaped, an empty optional line left out, CR LF line ends
   assert.equal(renderPage(page, APP), '<title>Faces &amp; &quot;friends&quot;</title>\r\n<meta content="Faces &lt;b&gt;">\r\n'
     + '<img id="image" alt="">\r\n<canvas width="360" height="360"></canvas>\r\n  <ul id="results"></ul>\r\n');
   assert.match(renderPage(page, { ...APP, picture: [480, 360], resultText: true }),
-    /<img id="image" alt="" width="480" height="360">\r\n[^]*<p id="result" class="visually-hidden" aria-live="polite"><\/p>/);
+    /<img id="image" alt="" width="480" height="360" style="aspect-ratio: 480 \/ 360; object-fit: fill">\r\n[^]*<p id="result" class="visually-hidden" aria-live="polite"><\/p>/);
   assert.throws(() => renderPage('{{colour}}', APP), /unknown placeholder \{\{colour\}\}/);
 });
 

@@ -13,7 +13,7 @@ const { writeFakeCameraVideo } = require('./fake-camera');
 const { exerciseCameraMode } = require('./camera-mode');
 const { checkPhoneAndDesktopLayout } = require('./layout');
 const {
-  assertBrokenPictureKeepsStartDisabled, classPictures, serveTemplateApp, withBlankPicture,
+  assertBrokenPictureKeepsStartDisabled, classPictures, definePictureInputTest, serveTemplateApp, withBlankPicture,
 } = require('./image-app');
 const {
   TIMEOUT, fakeCameraArgs, openApp, reopenOffline, timedRuns, waitUntilReady,
@@ -101,6 +101,10 @@ function definePoseAppTests(app) {
         await opened.close();
       }
     });
+
+  definePictureInputTest(serve, pictures[0].file, {
+    classify, result: (page) => page.textContent('#result'), startWithoutPicture: false,
+  });
 
   test(`${name}: the page fits a 360 px wide phone screen and keeps its desktop size at 480 px`,
     { timeout: 2 * TIMEOUT }, async () => {

@@ -15,7 +15,7 @@ const { exerciseCameraMode } = require('../../tests/support/camera-mode');
 const { stampRevision } = require('../../common/generator/offline-revision');
 const { copyTemplate } = require('../../tests/support/published-app');
 const {
-  classPictures, classifyToList, serveTemplateApp, winner, withBrokenPicture,
+  classPictures, classifyToList, definePictureInputTest, serveTemplateApp, shownResultList, winner, withBrokenPicture,
 } = require('../../tests/support/image-app');
 const {
   TIMEOUT, fakeCameraArgs, openApp, reopenOffline, timedRuns,
@@ -59,6 +59,11 @@ test('the trained model names the class of every test picture, also offline', { 
   } finally {
     await app.close();
   }
+});
+
+// The face app enables Start with any file chosen, as it looks for the face.
+definePictureInputTest(serveTrainedApp, testPictures()[0].file, {
+  classify, result: shownResultList, startWithoutPicture: true,
 });
 
 // Waits until `check()` holds, for at most TIMEOUT.

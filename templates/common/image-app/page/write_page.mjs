@@ -60,7 +60,11 @@ export function renderPage(page, app) {
     title: escapeHtml(app.title),
     description: escapeHtml(app.description),
     banner: escapeHtml(app.banner),
-    pictureSize: app.picture ? ` width="${app.picture[0]}" height="${app.picture[1]}"` : '',
+    // A picture of any shape fills the frame as the detector sees it (scaled
+    // to the frame's size), so the drawing covers it and it never grows
+    // over the controls below.
+    pictureSize: app.picture ? ` width="${app.picture[0]}" height="${app.picture[1]}"`
+      + ` style="aspect-ratio: ${app.picture[0]} / ${app.picture[1]}; object-fit: fill"` : '',
     canvasWidth: String(app.canvas[0]),
     canvasHeight: String(app.canvas[1]),
     resultText: app.resultText ? '<p id="result" class="visually-hidden" aria-live="polite"></p>' : '',
