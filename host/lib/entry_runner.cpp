@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -88,46 +89,82 @@ int OpenLog(const fs::path& projectFolder, const std::string& entryName) {
   return log;
 }
 
+// What of one output line goes to the line sink (the console, the studio's
+// page): a script that prints a whole file on one line must not hold it in
+// memory, nor send it to the page. The log gets every byte.
+constexpr std::size_t kMaxShownLine = 64u << 10;
+
 class LineWriter {
  public:
   LineWriter(const LineSink& output, int log) : output_(output), log_(log) {}
 
   void Write(const std::string& line) {
-    std::string stamped = "[" + TimeStamp() + "] " + line;
+    const std::string stamped = "[" + TimeStamp() + "] " + line;
     output_(stamped);
-    stamped += "\n";
+    Log(stamped.data(), stamped.size());
+    Log("\n", 1);
+  }
+
+  // Each byte is looked at once, however long a line grows.
+  void Feed(const char* data, std::size_t size) {
+    const char* const end = data + size;
+    while (data < end) {
+      const char* newline = static_cast<const char*>(std::memchr(data, '\n', static_cast<std::size_t>(end - data)));
+      Append(data, static_cast<std::size_t>((newline != nullptr ? newline : end) - data));
+      if (newline == nullptr) break;
+      EndLine();
+      data = newline + 1;
+    }
+  }
+
+  void Finish() {
+    if (!pending_.empty() || cut_) EndLine();
+  }
+
+ private:
+  void Append(const char* data, std::size_t size) {
+    if (!cut_) {
+      const std::size_t kept = std::min(size, kMaxShownLine - pending_.size());
+      pending_.append(data, kept);
+      data += kept;
+      size -= kept;
+      if (size == 0) return;
+      // Too long to show: the log gets the line as it comes.
+      cut_ = true;
+      stamp_ = "[" + TimeStamp() + "] ";
+      Log(stamp_.data(), stamp_.size());
+      Log(pending_.data(), pending_.size());
+    }
+    Log(data, size);
+  }
+
+  void EndLine() {
+    if (cut_) {
+      Log("\n", 1);
+      output_(stamp_ + pending_ + " [... cut: the whole line is in the log]");
+      cut_ = false;
+    } else {
+      if (!pending_.empty() && pending_.back() == '\r') pending_.pop_back();
+      Write(pending_);
+    }
+    pending_.clear();
+  }
+
+  void Log(const char* data, std::size_t size) {
     std::size_t done = 0;
-    while (done < stamped.size()) {
-      const ssize_t wrote = ::write(log_, stamped.data() + done, stamped.size() - done);
+    while (done < size) {
+      const ssize_t wrote = ::write(log_, data + done, size - done);
       if (wrote < 0 && errno == EINTR) continue;
       if (wrote <= 0) break;  // a full disk must not stop the build
       done += static_cast<std::size_t>(wrote);
     }
   }
 
-  void Feed(const char* data, std::size_t size) {
-    pending_.append(data, size);
-    std::size_t newline;
-    while ((newline = pending_.find('\n')) != std::string::npos) {
-      Emit(pending_.substr(0, newline));
-      pending_.erase(0, newline + 1);
-    }
-  }
-
-  void Finish() {
-    if (!pending_.empty()) Emit(pending_);
-    pending_.clear();
-  }
-
- private:
-  void Emit(std::string line) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    Write(line);
-  }
-
   const LineSink& output_;
   int log_;
-  std::string pending_;
+  std::string pending_;  // the line so far, or its shown part once cut
+  bool cut_ = false;
+  std::string stamp_;  // of the line being cut
 };
 
 bool IsInside(const fs::path& file, const fs::path& folder) {

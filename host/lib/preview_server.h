@@ -4,21 +4,23 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
-#include <thread>
+#include <vector>
 
-namespace httplib {
-class Server;
-}
+#include "file_response.h"
 
 namespace velmhost {
 
-// The Content-Type for a file name, by its extension (letter case ignored).
-std::string ContentTypeFor(const std::string& fileName);
+class LoopbackServer;
 
 class PreviewServer {
  public:
-  explicit PreviewServer(std::filesystem::path root);
+  // Serves the files under `root`. With `published`, only those files and
+  // folders (relative to `root`, '/' separators) and what is inside the
+  // folders: a project is shown as publishing would publish it, never its
+  // training data or scripts.
+  explicit PreviewServer(std::filesystem::path root, std::optional<std::vector<std::string>> published = std::nullopt);
   ~PreviewServer();
   PreviewServer(const PreviewServer&) = delete;
   PreviewServer& operator=(const PreviewServer&) = delete;
@@ -28,13 +30,13 @@ class PreviewServer {
   // address cannot be bound.
   int Start(int port);
   void Stop();
-  // Blocks until the server stops.
-  void Wait();
 
  private:
+  bool Published(const std::filesystem::path& inside) const;
+
   std::filesystem::path root_;
-  std::unique_ptr<httplib::Server> server_;
-  std::thread thread_;
+  std::optional<std::vector<std::string>> published_;
+  std::unique_ptr<LoopbackServer> server_;
 };
 
 }  // namespace velmhost

@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <sys/random.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <sstream>
@@ -37,7 +38,11 @@ bool SameSecret(const std::string& a, const std::string& b) {
 
 namespace {
 
-std::string CookieValue(const httplib::Request& request, const std::string& name) {
+// True when any cookie of that name carries the token: a page of another
+// port of the same host can set a cookie of the same name (cookies do not
+// keep ports apart), which must not shut the person out.
+bool AnyCookieCarries(const httplib::Request& request, const std::string& name, const std::string& token) {
+  bool found = false;
   for (std::size_t i = 0; i < request.get_header_value_count("Cookie"); ++i) {
     std::stringstream cookies(request.get_header_value("Cookie", i));
     std::string part;
@@ -45,10 +50,13 @@ std::string CookieValue(const httplib::Request& request, const std::string& name
       const auto start = part.find_first_not_of(' ');
       if (start == std::string::npos) continue;
       const auto equals = part.find('=', start);
-      if (equals != std::string::npos && part.compare(start, equals - start, name) == 0) return part.substr(equals + 1);
+      if (equals != std::string::npos && part.compare(start, equals - start, name) == 0 &&
+          SameSecret(part.substr(equals + 1), token)) {
+        found = true;
+      }
     }
   }
-  return "";
+  return found;
 }
 
 void Refuse(httplib::Response& response, int status, const std::string& why) {
@@ -58,17 +66,56 @@ void Refuse(httplib::Response& response, int status, const std::string& why) {
 
 }  // namespace
 
+std::string SameOriginPath(const std::string& path) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  const auto first = path.find_first_not_of("/\\");
+  std::string safe = "/";
+  for (std::size_t i = first == std::string::npos ? path.size() : first; i < path.size(); ++i) {
+    const auto c = static_cast<unsigned char>(path[i]);
+    if (std::isalnum(c) || std::strchr("-._~/!$&'()*+,;=:@", c) != nullptr) {
+      safe += static_cast<char>(c);
+    } else {
+      safe += '%';
+      safe += kDigits[c >> 4];
+      safe += kDigits[c & 15];
+    }
+  }
+  return safe;
+}
+
 AccessGuard::AccessGuard(std::string token, int port)
     : token_(std::move(token)), port_(port), cookieName_("velm_studio_" + std::to_string(port)) {}
 
+std::string AccessGuard::NewOneTimeCode() {
+  std::string code = NewAccessToken();
+  std::lock_guard<std::mutex> lock(mutex_);
+  codes_.push_back(code);
+  return code;
+}
+
+bool AccessGuard::UseOneTimeCode(const std::string& code) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  for (auto it = codes_.begin(); it != codes_.end(); ++it) {
+    if (SameSecret(*it, code)) {
+      codes_.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
 bool AccessGuard::FromOwnOrigin(const httplib::Request& request) const {
+  // Browsers tell where a request comes from; a page of another port of this
+  // host is same-site for them (and gets the cookie), but not the studio.
+  const std::string site = request.get_header_value("Sec-Fetch-Site");
+  if (!site.empty() && site != "same-origin" && site != "none") return false;
   if (!request.has_header("Origin")) return true;
   const std::string origin = request.get_header_value("Origin");
   const std::string port = std::to_string(port_);
   return origin == "http://127.0.0.1:" + port || origin == "http://localhost:" + port;
 }
 
-bool AccessGuard::Admit(const httplib::Request& request, httplib::Response& response) const {
+bool AccessGuard::Admit(const httplib::Request& request, httplib::Response& response) {
   const std::string host = request.get_header_value("Host");
   const std::string port = std::to_string(port_);
   if (host != "127.0.0.1:" + port && host != "localhost:" + port) {
@@ -79,8 +126,10 @@ bool AccessGuard::Admit(const httplib::Request& request, httplib::Response& resp
     Refuse(response, 403, "requests from other sites are refused");
     return false;
   }
-  if (SameSecret(CookieValue(request, cookieName_), token_)) return true;
-  if (!SameSecret(request.get_param_value("token"), token_)) {
+  if (AnyCookieCarries(request, cookieName_, token_)) return true;
+  const bool shown = request.has_param("code") ? UseOneTimeCode(request.get_param_value("code"))
+                                               : SameSecret(request.get_param_value("token"), token_);
+  if (!shown) {
     Refuse(response, 403, "open the address that velm studio printed (it carries the access token)");
     return false;
   }
@@ -88,7 +137,7 @@ bool AccessGuard::Admit(const httplib::Request& request, httplib::Response& resp
   // The token leaves the address bar and the history at once.
   if (request.method == "GET") {
     response.status = 303;
-    response.set_header("Location", request.path);
+    response.set_header("Location", SameOriginPath(request.path));
     return false;
   }
   return true;

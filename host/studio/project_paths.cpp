@@ -35,7 +35,8 @@ fs::path ResolveInProject(const fs::path& project, const std::string& relative) 
 }
 
 std::optional<FileContent> ReadProjectFile(const fs::path& file, std::uintmax_t limit) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  // Non-blocking, so that a FIFO without a writer is refused, not waited on.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {

@@ -35,7 +35,9 @@ int RunStudio(Studio& studio, const fs::path& web, const StudioLaunch& launch, s
     throw CommandError(error.what());
   }
   out << "velm studio at " << server.Address() << " (Ctrl-C stops)" << std::endl;
-  if (launch.openBrowser) velmkit::OpenAddress(server.Address());
+  // The command line of xdg-open is visible to every user: it gets a code
+  // that is worthless once the browser used it, never the token.
+  if (launch.openBrowser) velmkit::OpenAddress(server.OneTimeAddress());
   int received = 0;
   sigwait(&stop, &received);
   server.Stop();

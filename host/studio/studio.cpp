@@ -527,17 +527,14 @@ json Studio::Examples(const std::string& folder) {
   return {{"folder", base}, {"files", files}};
 }
 
-FileContent Studio::File(const std::string& path) {
+fs::path Studio::ProjectFile(const std::string& path) {
   fs::path project;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     project = ProjectFolder();
   }
   try {
-    const auto content = ReadProjectFile(ResolveInProject(project, path), settings_.maxFileBytes);
-    if (!content) throw StudioError(404, "'" + path + "': no such file");
-    if (content->bytes.size() < content->size) throw StudioError(413, "'" + path + "' is too large to show");
-    return *content;
+    return ResolveInProject(project, path);
   } catch (const PathRefused& refused) {
     throw StudioError(403, refused.what());
   }

@@ -86,7 +86,9 @@ class Studio {
   json SetOption(const std::string& key, const std::string& value);
   json ClassFolders();
   json Examples(const std::string& folder);
-  FileContent File(const std::string& path);
+  // A file of the project by its path relative to the project (checked),
+  // for sending: it may be anything, even no regular file.
+  std::filesystem::path ProjectFile(const std::string& path);
   std::string Thumbnail(const std::string& path);
   json Import(const std::string& item, const std::vector<UploadedFile>& files);
 

@@ -5,8 +5,8 @@
 #include <chrono>
 
 #include "access_guard.h"
-#include "loopback_listener.h"
-#include "preview_server.h"
+#include "file_response.h"
+#include "loopback_server.h"
 
 namespace velmhost {
 
@@ -17,10 +17,17 @@ namespace {
 
 // The events of a build that a page follows: "line" per output line (its
 // index as the event id, so that a reconnecting page resumes), and "end"
-// with the exit status once it ended.
-constexpr auto kEventWait = std::chrono::seconds(10);
-// Uploads larger than this are refused before the body is read.
-constexpr std::size_t kMaxRequestBytes = 256u << 20;
+// with the exit status once it ended. Each follower holds a connection of
+// its own; more than a few are refused, as they would only repeat.
+constexpr auto kEventWait = std::chrono::seconds(2);
+constexpr int kMaxFollowers = 8;
+// Bodies larger than these are refused before they are read: uploads of
+// examples (several files of up to the size limit of one), and the small
+// JSON forms of every other route, with their nesting depth.
+constexpr std::size_t kMaxUploadBytes = 256u << 20;
+constexpr std::size_t kMaxFormBytes = 64u << 10;
+constexpr int kMaxJsonDepth = 8;
+const char kUploadRoute[] = "/api/project/import";
 
 void SendJson(httplib::Response& response, const json& body, int status = 200) {
   response.status = status;
@@ -30,7 +37,12 @@ void SendJson(httplib::Response& response, const json& body, int status = 200) {
 
 json Body(const httplib::Request& request) {
   try {
-    json body = json::parse(request.body.empty() ? "{}" : request.body);
+    json body = json::parse(request.body.empty() ? "{}" : request.body, [](int depth, json::parse_event_t, json&) {
+      if (depth > kMaxJsonDepth) {
+        throw StudioError(400, "the request body nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+      }
+      return true;
+    });
     if (!body.is_object()) throw StudioError(400, "the request body is no JSON object");
     return body;
   } catch (const json::exception& error) {
@@ -70,14 +82,10 @@ httplib::Server::Handler Guarded(std::function<void(const httplib::Request&, htt
   };
 }
 
-void SendFile(httplib::Response& response, const std::string& bytes, const std::string& name) {
-  response.set_header("Cache-Control", "no-store");
-  response.set_content(bytes, ContentTypeFor(name).c_str());
-}
-
-// A static file under `root` for a URL path below its prefix; index.html
-// for a folder.
-void ServeFolder(const fs::path& root, const std::string& relative, httplib::Response& response) {
+// A file under `root` for a URL path below its prefix; index.html for a
+// folder.
+void ServeFolder(const httplib::Request& request, const fs::path& root, const std::string& relative,
+                 httplib::Response& response) {
   fs::path file;
   try {
     file = relative.empty() ? fs::canonical(root) : ResolveInProject(root, relative);
@@ -88,9 +96,24 @@ void ServeFolder(const fs::path& root, const std::string& relative, httplib::Res
   }
   std::error_code error;
   if (fs::is_directory(file, error)) file /= "index.html";
-  const auto content = ReadProjectFile(file, 512u << 20);
-  if (!content) throw StudioError(404, "'" + relative + "': no such file");
-  SendFile(response, content->bytes, file.string());
+  if (!SendFile(request, response, file, ContentTypeFor(file.string()))) {
+    throw StudioError(404, "'" + relative + "': no such file");
+  }
+  response.set_header("Cache-Control", "no-store");
+}
+
+// A body within the limit of its route, announced by its length so that a
+// larger one is refused before it is read.
+void CheckBodySize(const httplib::Request& request) {
+  const bool upload = request.method == "POST" && request.path == kUploadRoute;
+  const std::size_t limit = upload ? kMaxUploadBytes : kMaxFormBytes;
+  if (request.has_header("Content-Length")) {
+    if (request.get_header_value<std::uint64_t>("Content-Length") > limit) {
+      throw StudioError(413, "the request body is larger than " + std::to_string(limit) + " bytes");
+    }
+  } else if (!upload && request.has_header("Transfer-Encoding")) {
+    throw StudioError(411, "send the request body with its length");
+  }
 }
 
 std::string EventText(const std::string& event, const std::string& data, std::optional<std::size_t> id = {}) {
@@ -106,35 +129,86 @@ StudioServer::StudioServer(Studio& studio, fs::path web, std::string token)
     : studio_(studio),
       web_(std::move(web)),
       token_(token.empty() ? NewAccessToken() : std::move(token)),
-      server_(std::make_unique<httplib::Server>()) {
-  server_->set_payload_max_length(kMaxRequestBytes);
+      previewKey_(NewAccessToken()),
+      filesKey_(NewAccessToken()),
+      server_(std::make_unique<LoopbackServer>()),
+      content_(std::make_unique<LoopbackServer>()) {
+  server_->set_payload_max_length(kMaxUploadBytes);
+  // The studio's pages are never shown inside another page.
+  server_->set_default_headers({{"X-Frame-Options", "DENY"}, {"X-Content-Type-Options", "nosniff"}});
   server_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-    if (!guard_) return httplib::Server::HandlerResponse::Handled;
-    return guard_->Admit(request, response) ? httplib::Server::HandlerResponse::Unhandled
-                                            : httplib::Server::HandlerResponse::Handled;
+    return Admit(request, response) ? httplib::Server::HandlerResponse::Unhandled
+                                    : httplib::Server::HandlerResponse::Handled;
   });
   Routes();
+  content_->set_payload_max_length(kMaxFormBytes);
+  content_->set_default_headers({{"X-Content-Type-Options", "nosniff"}});
+  content_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+    if (content_->NamesThisServer(request)) return httplib::Server::HandlerResponse::Unhandled;
+    SendJson(response, {{"error", "this address serves requests for " + ContentOrigin() + " only"}}, 403);
+    return httplib::Server::HandlerResponse::Handled;
+  });
+  ContentRoutes();
 }
 
 StudioServer::~StudioServer() { Stop(); }
 
+bool StudioServer::Admit(const httplib::Request& request, httplib::Response& response) {
+  if (!guard_ || !guard_->Admit(request, response)) return false;
+  try {
+    CheckBodySize(request);
+  } catch (const StudioError& error) {
+    SendJson(response, {{"error", error.what()}}, error.Status());
+    return false;
+  }
+  return true;
+}
+
 int StudioServer::Start(int port) {
+  content_->Start(0);
   // The guard knows the port, which names its cookie and the host it admits.
-  port_ = ServeOnLoopback(*server_, port, thread_,
-                          [this](int bound) { guard_ = std::make_unique<AccessGuard>(token_, bound); });
-  return port_;
+  return server_->Start(port, [this](int bound) { guard_ = std::make_unique<AccessGuard>(token_, bound); });
 }
 
 void StudioServer::Stop() {
-  if (server_) server_->stop();
-  Wait();
+  if (server_) server_->Stop();
+  if (content_) content_->Stop();
 }
 
-void StudioServer::Wait() {
-  if (thread_.joinable()) thread_.join();
+std::string StudioServer::Address() const {
+  return "http://127.0.0.1:" + std::to_string(server_->Port()) + "/?token=" + token_;
 }
 
-std::string StudioServer::Address() const { return "http://127.0.0.1:" + std::to_string(port_) + "/?token=" + token_; }
+std::string StudioServer::OneTimeAddress() {
+  return "http://127.0.0.1:" + std::to_string(server_->Port()) + "/?code=" + guard_->NewOneTimeCode();
+}
+
+bool StudioServer::Answer(httplib::Stream& stream) {
+  bool closed = false;
+  return server_->Answer(stream, true, closed);
+}
+
+std::string StudioServer::ContentOrigin() const { return "http://127.0.0.1:" + std::to_string(content_->Port()); }
+
+void StudioServer::ContentRoutes() {
+  Studio& studio = studio_;
+  content_->Get("/preview/" + previewKey_ + "/(.*)", Guarded([&](const httplib::Request& q, httplib::Response& r) {
+                  const auto folder = studio.PreviewFolder();
+                  if (!folder) throw StudioError(404, "publish the project to a folder first");
+                  ServeFolder(q, *folder, q.matches[1], r);
+                }));
+  content_->Get("/files/" + filesKey_ + "/(.*)", Guarded([&](const httplib::Request& q, httplib::Response& r) {
+                  const fs::path file = studio.ProjectFile(q.matches[1]);
+                  const std::string type = ContentTypeFor(file.string());
+                  if (!SendFile(q, r, file, type)) throw StudioError(404, "'" + q.matches[1].str() + "': no such file");
+                  r.set_header("Cache-Control", "no-store");
+                  // A page or a script of the project is handed over, never run.
+                  if (!IsPassiveMedia(type)) {
+                    r.set_header("Content-Disposition", "attachment");
+                    r.set_header("Content-Security-Policy", "sandbox");
+                  }
+                }));
+}
 
 void StudioServer::Routes() {
   httplib::Server& s = *server_;
@@ -156,7 +230,11 @@ void StudioServer::Routes() {
            SendJson(r, studio.OpenProject(Text(Body(q), "folder")));
          }));
 
-  s.Get("/api/project", Guarded([&](const httplib::Request&, httplib::Response& r) { SendJson(r, studio.Project()); }));
+  s.Get("/api/project", Guarded([this](const httplib::Request&, httplib::Response& r) {
+          json project = studio_.Project();
+          if (!project.is_null()) project["files"] = ContentOrigin() + "/files/" + filesKey_ + "/";
+          SendJson(r, project);
+        }));
   s.Get("/api/project/tree",
         Guarded([&](const httplib::Request&, httplib::Response& r) { SendJson(r, studio.Tree()); }));
   s.Get("/api/project/ribbon", Guarded([&](const httplib::Request& q, httplib::Response& r) {
@@ -185,17 +263,13 @@ void StudioServer::Routes() {
   s.Get("/api/project/examples", Guarded([&](const httplib::Request& q, httplib::Response& r) {
           SendJson(r, studio.Examples(q.get_param_value("folder")));
         }));
-  s.Get("/api/project/file", Guarded([&](const httplib::Request& q, httplib::Response& r) {
-          const std::string path = q.get_param_value("path");
-          SendFile(r, studio.File(path).bytes, path);
-        }));
   s.Get("/api/project/thumbnail", Guarded([&](const httplib::Request& q, httplib::Response& r) {
           // The address carries the file's modification time, so a cached
           // copy is right for as long as the browser keeps it.
           r.set_header("Cache-Control", "private, max-age=86400");
           r.set_content(studio.Thumbnail(q.get_param_value("path")), "image/jpeg");
         }));
-  s.Post("/api/project/import", Guarded([&](const httplib::Request& q, httplib::Response& r) {
+  s.Post(kUploadRoute, Guarded([&](const httplib::Request& q, httplib::Response& r) {
            if (!q.is_multipart_form_data()) throw StudioError(400, "send the files as multipart/form-data");
            std::vector<UploadedFile> files;
            std::string item;
@@ -230,7 +304,7 @@ void StudioServer::Routes() {
                          {"failure", state.failure},
                          {"lines", state.lines}}}});
         }));
-  s.Get("/api/project/build/events", Guarded([&](const httplib::Request& q, httplib::Response& r) {
+  s.Get("/api/project/build/events", Guarded([this, &studio](const httplib::Request& q, httplib::Response& r) {
           const auto build = studio.Build();
           if (!build) throw StudioError(404, "no build was started");
           std::size_t from = 0;
@@ -243,9 +317,14 @@ void StudioServer::Routes() {
               throw StudioError(400, "'from' must be a line number");
             }
           }
+          if (++followers_ > kMaxFollowers) {
+            --followers_;
+            throw StudioError(503, "too many pages follow the build");
+          }
           r.set_header("Cache-Control", "no-store");
           r.set_chunked_content_provider(
-              "text/event-stream", [build, from](std::size_t, httplib::DataSink& sink) mutable {
+              "text/event-stream",
+              [build, from](std::size_t, httplib::DataSink& sink) mutable {
                 const auto state = build->Read(from, kEventWait);
                 std::string text;
                 for (std::size_t i = 0; i < state.lines.size(); ++i) {
@@ -263,24 +342,25 @@ void StudioServer::Routes() {
                 if (!sink.write(text.data(), text.size())) return false;
                 if (!state.running) sink.done();
                 return true;
-              });
+              },
+              [this](bool) { --followers_; });
         }));
   s.Get("/api/project/results",
         Guarded([&](const httplib::Request&, httplib::Response& r) { SendJson(r, studio.Results()); }));
-  s.Post("/api/project/publish", Guarded([&](const httplib::Request& q, httplib::Response& r) {
+  s.Post("/api/project/publish", Guarded([this, &studio](const httplib::Request& q, httplib::Response& r) {
            const json body = Body(q);
-           SendJson(r, studio.Publish({Text(body, "to"), Text(body, "host"), Text(body, "port"), Text(body, "login"),
-                                       Text(body, "password"), Text(body, "urlBase")}));
+           json published = studio.Publish({Text(body, "to"), Text(body, "host"), Text(body, "port"),
+                                            Text(body, "login"), Text(body, "password"), Text(body, "urlBase")});
+           // The preview's address, on the content's origin.
+           published["preview"] = published["preview"].get<bool>()
+                                      ? json(ContentOrigin() + "/preview/" + previewKey_ + "/")
+                                      : json(nullptr);
+           SendJson(r, published);
          }));
-  s.Get(R"(/preview/(.*))", Guarded([&](const httplib::Request& q, httplib::Response& r) {
-          const auto folder = studio.PreviewFolder();
-          if (!folder) throw StudioError(404, "publish the project to a folder first");
-          ServeFolder(*folder, q.matches[1], r);
-        }));
   s.Get(R"(/api/.*)",
         Guarded([&](const httplib::Request&, httplib::Response&) { throw StudioError(404, "no such route"); }));
   s.Get(R"(/(.*))",
-        Guarded([this](const httplib::Request& q, httplib::Response& r) { ServeFolder(web_, q.matches[1], r); }));
+        Guarded([this](const httplib::Request& q, httplib::Response& r) { ServeFolder(q, web_, q.matches[1], r); }));
 }
 
 }  // namespace velmhost

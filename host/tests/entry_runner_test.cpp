@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <regex>
 #include <sstream>
 
@@ -48,6 +49,26 @@ TEST_F(EntryRunner, RunsTheTwinScriptInTheProjectAndReturnsItsStatus) {
   }
   EXPECT_THAT(out, ::testing::Not(::testing::HasSubstr("\r")));
   EXPECT_EQ(ReadFile(project.Path() / "log" / "train_all.log"), out);
+}
+
+TEST_F(EntryRunner, AVeryLongLineIsCutForTheConsoleAndKeptWholeInTheLog) {
+  // 48 MiB on one line: looking at the whole line again for each piece read
+  // took minutes, and the console got all of it.
+  const std::size_t length = 48u << 20;
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(Run("head -c " + std::to_string(length) + " /dev/zero | tr '\\0' x\necho\necho after\n"), 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+
+  const std::string out = console.str();
+  EXPECT_LT(out.size(), 1u << 20);
+  EXPECT_THAT(out, ::testing::HasSubstr("xxx [... cut: the whole line is in the log]\n"));
+  EXPECT_THAT(out, ::testing::HasSubstr("] after\n"));
+  const std::string log = ReadFile(project.Path() / "log" / "train_all.log");
+  const auto first = log.find('x');
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_EQ(log.find_first_not_of('x', first) - first, length);
+  EXPECT_EQ(log[first + length], '\n');
+  EXPECT_THAT(log, ::testing::HasSubstr("] after\n"));
 }
 
 TEST_F(EntryRunner, AppendsToTheLogAcrossRuns) {

@@ -120,8 +120,11 @@ TEST(StudioPaths, RefusesPathsOutsideTheProject) {
       {"images/train/dogs/inside.html", 200},
       {"images/train/dogs/1.png", 200},
   };
+  const std::string origin = studio.server->ContentOrigin();
+  const std::string files = studio.Get("/api/project")["files"].get<std::string>().substr(origin.size());
+  httplib::Client content("127.0.0.1", std::stoi(origin.substr(origin.rfind(':') + 1)));
   for (const auto& [path, status] : cases) {
-    const auto file = studio.Client().Get(("/api/project/file?path=" + Encoded(path)).c_str());
+    const auto file = content.Get((files + Encoded(path)).c_str());
     EXPECT_EQ(file->status, status) << path << ": " << file->body;
     if (status == 403) {
       EXPECT_THAT(file->body, ::testing::Not(HasSubstr("SECRET-CONTENT"))) << path;
@@ -349,7 +352,7 @@ TEST(StudioPublish, OverFtpAndFtpsWithTheAccountOfThePanel) {
         studio.Post("/api/project/publish", {{"to", to}, {"login", "ann"}, {"password", "right-password"}});
     EXPECT_EQ(published["target"], to + "/") << scheme;
     EXPECT_EQ(published["files"], 3) << scheme;
-    EXPECT_EQ(published["preview"], false) << "only a folder is previewed";
+    EXPECT_EQ(published["preview"], nullptr) << "only a folder is previewed";
     EXPECT_THAT(published["messages"].dump(), HasSubstr("Success!")) << scheme;
     EXPECT_THAT(published.dump(), ::testing::Not(HasSubstr("right-password"))) << scheme;
     EXPECT_EQ(velmtest::ReadFile(serverRoot.Path() / "www/demo/index.html"), "<html>fixture</html>") << scheme;

@@ -14,6 +14,7 @@
 
 #include "fixture_project.h"
 #include "ftp_server.h"
+#include "raw_http.h"
 #include "velmtest/run_command.h"
 #include "velmtest/temp_folder.h"
 
@@ -595,6 +596,31 @@ TEST_F(VelmFaceProject, StudioOpensTheProjectAndServesThePageBesideVelm) {
     EXPECT_EQ(client.Get("/api/project")->status, 403) << "no cookie, no token";
   }
   EXPECT_TRUE(found) << line;
+  EXPECT_TRUE(serving.Stop()) << "did not stop cleanly";
+}
+
+TEST_F(VelmFaceProject, ServeShowsAProjectAsPublishingWouldAndOnlyUnderItsOwnAddress) {
+  ServingVelm serving({"serve", Project().string(), "--port", "0"}, {{"VELM_MODULE_PATH", VELM_MODULES_DIR}});
+  std::smatch match;
+  const std::string& line = serving.FirstLine();
+  ASSERT_TRUE(std::regex_search(line, match, std::regex("at http://127\\.0\\.0\\.1:(\\d+)/"))) << line;
+  const int port = std::stoi(match[1]);
+  const std::pair<std::string, std::string> cases[] = {
+      {"/", "HTTP/1.1 200"},
+      {"/manifest.json", "HTTP/1.1 200"},
+      {"/styles.css", "HTTP/1.1 200"},
+      {"/config.py", "HTTP/1.1 403"},
+      {"/pwa.pwa", "HTTP/1.1 403"},
+      {"/train_all.bat", "HTTP/1.1 403"},
+      {"/images/train/dogs/1.png", "HTTP/1.1 403"},
+  };
+  for (const auto& [target, status] : cases) {
+    EXPECT_THAT(testing::RawGet(port, target), ::testing::StartsWith(status)) << target;
+  }
+  // A page of another site that renamed itself to 127.0.0.1 (DNS rebinding).
+  EXPECT_THAT(testing::RawRequest(port, "GET / HTTP/1.1\r\nHost: rebind.attacker.example:" + std::to_string(port) +
+                                            "\r\nConnection: close\r\n\r\n"),
+              ::testing::StartsWith("HTTP/1.1 403"));
   EXPECT_TRUE(serving.Stop()) << "did not stop cleanly";
 }
 

@@ -1,24 +1,49 @@
 // velm serve: the project or a published copy over HTTP on 127.0.0.1.
 #include <signal.h>
+#include <velmkit/velmkit.h>
 
 #include <ostream>
 
 #include "commands.h"
 #include "module_catalog.h"
+#include "open_project.h"
 #include "preview_server.h"
 
 namespace velmhost {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// What publishing the project would publish: the files and folders of its
+// public items, relative to the project folder.
+void CollectPublished(const velmkit::TVelmContainer& item, const fs::path& project, std::vector<std::string>& paths) {
+  if (dynamic_cast<const velmkit::TPubContainer*>(&item) != nullptr && !item.FileName().empty()) {
+    const std::string location = item.GetFileName();
+    if (!location.empty()) {
+      std::error_code error;
+      const fs::path inside = fs::weakly_canonical(location, error).lexically_relative(project);
+      if (!error && !inside.empty() && *inside.begin() != "..") paths.push_back(inside.generic_string());
+    }
+  }
+  for (int i = 0; i < item.Count(); ++i) {
+    if (const auto* child = dynamic_cast<const velmkit::TVelmContainer*>(item.At(i))) {
+      CollectPublished(*child, project, paths);
+    }
+  }
+}
+
+}  // namespace
+
 int CommandServe(const Context& context, const ServeArguments& arguments) {
   fs::path folder;
-  if (const auto& published = arguments.published) {
-    if (published->empty() || *published == "." || *published == ".." || published->find('/') != std::string::npos) {
-      throw CommandError("'" + *published + "' is no published project name");
+  std::optional<std::vector<std::string>> published;
+  if (const auto& name = arguments.published) {
+    if (name->empty() || *name == "." || *name == ".." || name->find('/') != std::string::npos) {
+      throw CommandError("'" + *name + "' is no published project name");
     }
     try {
-      folder = PublishedRoot(context.environment) / *published;
+      folder = PublishedRoot(context.environment) / *name;
     } catch (const std::invalid_argument& error) {
       throw CommandError(error.what());
     }
@@ -28,6 +53,11 @@ int CommandServe(const Context& context, const ServeArguments& arguments) {
     throw CommandError("give the folder to show (DIR) or a published project (--published NAME)");
   }
   if (!fs::is_directory(folder)) throw CommandError(folder.string() + ": no such folder");
+  if (!arguments.published && fs::exists(folder / velmkit::TPubFrame::kDescriptorName)) {
+    const auto session = OpenProject(context, {folder.string(), std::nullopt});
+    published.emplace();
+    CollectPublished(session->Frame(), fs::canonical(folder), *published);
+  }
 
   // Block the stop signals before the server thread starts, so that only
   // this thread receives them.
@@ -36,14 +66,15 @@ int CommandServe(const Context& context, const ServeArguments& arguments) {
   sigaddset(&stop, SIGINT);
   sigaddset(&stop, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stop, nullptr);
-  PreviewServer server(folder);
+  PreviewServer server(folder, published);
   int bound = 0;
   try {
     bound = server.Start(arguments.port);
   } catch (const std::runtime_error& error) {
     throw CommandError(error.what());
   }
-  context.out << "serving " << folder.string() << " at http://127.0.0.1:" << bound << "/ (Ctrl-C stops)" << std::endl;
+  context.out << "serving " << (published ? "the published items of " : "") << folder.string()
+              << " at http://127.0.0.1:" << bound << "/ (Ctrl-C stops)" << std::endl;
   int received = 0;
   sigwait(&stop, &received);
   server.Stop();

@@ -28,6 +28,7 @@ function startStudio(scratch) {
   });
   return {
     home,
+    pid: child.pid,
     address,
     close: async () => {
       if (child.exitCode === null) child.kill('SIGTERM');

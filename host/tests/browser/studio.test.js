@@ -150,7 +150,7 @@ test('a face project from the start page to a classified picture', { timeout: BU
       assert.ok(fs.existsSync(path.join(site, 'index.html')));
 
       const preview = await browser.context.newPage();
-      await preview.goto(new URL('/preview/', await studio.address).href);
+      await preview.goto(await page.getAttribute('#preview-link', 'href'));
       await waitUntilReady(preview);
       await preview.setInputFiles('#upload-file', pictures[20]);
       await preview.click('#start');

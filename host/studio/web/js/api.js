@@ -28,5 +28,12 @@ export async function importFiles(item, files) {
   return answer(await fetch('/api/project/import', { method: 'POST', body: form }));
 }
 
-export const fileUrl = (path) => `/api/project/file?${new URLSearchParams({ path })}`;
+// The project's files come from another origin (another port), which can
+// reach none of the studio's routes: a page of the project is never shown
+// with the studio's rights. Its address comes with the project.
+let projectFiles = '';
+export function setProjectFiles(base) {
+  projectFiles = base || '';
+}
+export const fileUrl = (path) => projectFiles + path.split('/').map(encodeURIComponent).join('/');
 export const thumbnailUrl = (file) => `/api/project/thumbnail?${new URLSearchParams({ path: file.path, v: file.modified })}`;

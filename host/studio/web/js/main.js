@@ -1,5 +1,5 @@
 // The studio page: the start page, or the open project.
-import { get } from './api.js';
+import { get, setProjectFiles } from './api.js';
 import { attempt } from './dom.js';
 import { closeCamera } from './recorders.js';
 import { showProjectPage } from './project-page.js';
@@ -12,6 +12,7 @@ const title = document.getElementById('project-title');
 async function openProject() {
   const project = await get('/api/project');
   if (!project) return false;
+  setProjectFiles(project.files);
   title.textContent = `${project.name} (${project.product || project.kind}) ${project.folder}`;
   history.replaceState(null, '', '#project');
   await showProjectPage(view, project);

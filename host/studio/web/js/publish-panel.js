@@ -33,7 +33,7 @@ export function createPublishPanel(project) {
       outcome.replaceChildren(
         h('p', {}, `${reply.files} files to ${reply.target}`),
         address(reply.publicUrl) || '',
-        reply.preview ? h('p', {}, h('a', { href: '/preview/', target: '_blank', id: 'preview-link' },
+        reply.preview ? h('p', {}, h('a', { href: reply.preview, target: '_blank', rel: 'noopener', id: 'preview-link' },
           'Open the preview of the published app')) : '',
         reply.saveError ? h('p', { class: 'failed' }, reply.saveError) : '');
     },
