@@ -25,8 +25,10 @@ const loadChosenPicture = latestPictureLoader(page.image);
 let classNames = [];
 let worker = null;
 let cameraMode = false;
-// The chosen picture, once it has loaded.
+// The chosen picture, once it has loaded, and its prediction, started at
+// once: the user takes longer to press Start than the worker to answer.
 let currentPicture = null;
+let currentPrediction = null;
 
 // The picture's pixels for the detector, at most MAX_PICTURE_SIDE long, in
 // its own proportions as the dataset generator sees its pictures.
@@ -36,11 +38,20 @@ function detectorPixels(picture) {
   return picturePixels(picture, { width: Math.round(width * factor), height: Math.round(height * factor) });
 }
 
-// Detects and classifies; returns the prediction drawn, or null without a face.
-async function classify(picture) {
+// The worker's face mesh and engine outputs for a picture, with the scale
+// from the detector's pixels to the canvas.
+function predict(picture) {
   const pixels = detectorPixels(picture);
   const scale = { x: FRAME_WIDTH / pixels.width, y: FRAME_HEIGHT / pixels.height };
-  const prediction = await worker.predict(pixels);
+  const predicting = worker.predict(pixels).then((prediction) => ({ prediction, scale }));
+  // A failure is reported when its result is shown, not when it comes.
+  predicting.catch(() => {});
+  return predicting;
+}
+
+// Draws a prediction; returns it, or null without a face.
+async function show(predicting) {
+  const { prediction, scale } = await predicting;
   if (!prediction) return null;
   const result = interpretPercentages(prediction.outputs, classNames);
   drawResult(canvas, result, prediction.face, scale);
@@ -54,9 +65,11 @@ async function onFileChosen(file) {
   showResultList(results, []);
   startButton.disabled = true;
   currentPicture = null;
+  currentPrediction = null;
   const picture = await loadChosenPicture(file);
   if (!picture) return;
   currentPicture = picture;
+  if (worker) currentPrediction = predict(picture);
   startButton.disabled = !worker;
 }
 
@@ -64,7 +77,7 @@ async function captureFrame() {
   const picture = await page.camera.snap();
   // The snapshot is drawn onto the canvas; resizing clears it and its mirroring.
   setCanvasSize(page, FRAME_WIDTH, FRAME_HEIGHT);
-  await classify(picture);
+  await show(predict(picture));
 }
 
 async function onStart() {
@@ -75,7 +88,8 @@ async function onStart() {
   }
   if (!currentPicture) return;
   setCanvasSize(page, FRAME_WIDTH, FRAME_HEIGHT);
-  if (!(await classify(currentPicture))) showResultList(results, [NO_FACE]);
+  const prediction = await show(currentPrediction || predict(currentPicture));
+  if (!prediction) showResultList(results, [NO_FACE]);
 }
 
 async function onTypeToggle() {
@@ -95,7 +109,7 @@ async function load() {
   worker = detector;
   // The page's own share of a classification (the picture's pixels, the
   // mesh and the label's font) is warmed up too, and its drawing cleared.
-  await classify(warmUpPicture);
+  await show(predict(warmUpPicture));
   clearCanvas(canvas);
   showResultList(results, []);
   startButton.disabled = !(cameraMode || currentPicture);

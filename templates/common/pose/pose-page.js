@@ -63,6 +63,9 @@ export function startPosePage(app) {
   let detector = null;
   let cameraMode = false;
   let currentPicture = null;
+  // The detection of the chosen picture, started as soon as it has loaded:
+  // the user takes longer to press Start than the detector to answer.
+  let currentDetection = null;
 
   const resetCanvas = () => setCanvasSize(page, FRAME_WIDTH, FRAME_HEIGHT);
 
@@ -71,10 +74,17 @@ export function startPosePage(app) {
     startButton.disabled = busy;
   }
 
-  // One picture through detector and engine; returns what was drawn.
-  async function classify(picture) {
+  function detect(picture) {
+    const detecting = detector.detect(framePixels(picture));
+    // A failure is reported when its result is shown, not when it comes.
+    detecting.catch(() => {});
+    return detecting;
+  }
+
+  // A picture's detection through the engine; returns what was drawn.
+  async function show(detecting) {
     const started = performance.now();
-    const detection = await detector.detect(framePixels(picture));
+    const detection = await detecting;
     const features = app.features(detection);
     resetCanvas();
     let text = `no ${app.subject} found`;
@@ -101,7 +111,7 @@ export function startPosePage(app) {
     if (!currentPicture) return;
     setBusy(true);
     try {
-      await classify(currentPicture);
+      await show(currentDetection || detect(currentPicture));
     } finally {
       setBusy(false);
     }
@@ -112,7 +122,7 @@ export function startPosePage(app) {
     picture.width = FRAME_WIDTH;
     picture.height = FRAME_HEIGHT;
     try {
-      await classify(picture);
+      await show(detect(picture));
     } finally {
       if (capture.running) startButton.disabled = false;
     }
@@ -122,6 +132,7 @@ export function startPosePage(app) {
     // A new choice replaces the previous picture at once, so that a file that
     // cannot be shown is never classified as the picture before it.
     currentPicture = null;
+    currentDetection = null;
     startButton.disabled = true;
     resetCanvas();
     resultText.textContent = '';
@@ -130,7 +141,10 @@ export function startPosePage(app) {
     picture.width = FRAME_WIDTH;
     picture.height = FRAME_HEIGHT;
     currentPicture = picture;
-    if (detector) startButton.disabled = false;
+    if (detector) {
+      currentDetection = detect(picture);
+      startButton.disabled = false;
+    }
   }
 
   async function onTypeToggle() {
