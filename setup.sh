@@ -13,6 +13,7 @@ APT_PACKAGES=(
   python3-venv python3-pyftpdlib python3-openssl openssl
   chromium
   unzip poppler-utils
+  espeak-ng flite sox festival festvox-kallpc16k festvox-kdlpc16k festvox-us-slt-hts  # the sample voices of tools/sample_data
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64
 )
 

@@ -1,5 +1,5 @@
 """The audio templates' sound features: clips of exactly one second, WAV
-reading in every sample format, the speaker spectrum and the speech picture."""
+reading in every sample format, the speaker's voice profile and the speech picture."""
 import os
 
 import numpy as np
@@ -8,12 +8,12 @@ from scipy.io import wavfile
 
 from utils.spectrogram_utils import (
     CLIP_SAMPLES,
-    SPECTRUM_BINS,
+    PROFILE_BANDS,
     pad_or_cut,
     read_wav,
     sound_files,
     spectrogram_image,
-    spectrum,
+    voice_profile,
 )
 
 
@@ -48,7 +48,7 @@ def test_eight_bit_stereo_and_other_rates(tmp_path):
     samples = read_wav(path)
     # The first channel, resampled to 16 kHz: still one second, still 300 Hz.
     assert samples.shape == (16000,)
-    assert int(np.argmax(spectrum(samples))) == 300
+    assert int(np.argmax(np.abs(np.fft.rfft(samples)))) == 300
 
 
 def test_a_file_that_is_not_a_wav_names_itself(tmp_path):
@@ -58,25 +58,47 @@ def test_a_file_that_is_not_a_wav_names_itself(tmp_path):
         read_wav(str(path))
 
 
-@pytest.mark.parametrize("frequency", [1, 440, 999])
-def test_a_pure_tone_peaks_in_its_own_bin(frequency):
-    # One second at 16 kHz: bin k holds k Hz.
-    magnitudes = spectrum(tone(frequency, 1))
-    assert magnitudes.shape == (SPECTRUM_BINS,) == (1000,)
-    assert int(np.argmax(magnitudes)) == frequency
-    # A sine of amplitude a over N samples has magnitude a N / 2 in its bin.
-    assert magnitudes[frequency] == pytest.approx(0.5 * 16000 / 2, rel=1e-3)
+def voice(frequency, seconds, amplitude=0.5):
+    """A tone over faint white noise, as a recording has its background."""
+    noise = np.random.default_rng(5).normal(0, 1e-3 * amplitude, int(seconds * 16000))
+    return (tone(frequency, seconds, amplitude=amplitude) + noise).astype(np.float32)
 
 
-def test_the_spectrum_of_a_longer_clip_is_its_first_second():
-    first = tone(200, 1)
-    assert np.allclose(spectrum(np.concatenate([first, tone(700, 1.5)])), spectrum(first))
+@pytest.mark.parametrize("frequency", [1000, 3000, 5000])
+def test_the_voice_profile_of_a_tone_peaks_in_its_band_at_any_level(frequency):
+    # Bands of 62.5 Hz from 31.25 Hz (bins 1 and 2 of 512 at 16 kHz) on.
+    profile = voice_profile(voice(frequency, 1))
+    assert profile.shape == (PROFILE_BANDS,) == (128,)
+    band = int((frequency / 31.25 - 1) // 2)
+    assert profile[band] == profile.max() == 1.0
+    assert max(profile[band - 4], profile[band + 4]) < 0.6
+    assert np.allclose(voice_profile(voice(frequency, 1, amplitude=0.01)), profile, atol=1e-3)
+
+
+def test_pauses_do_not_count_in_the_voice_profile():
+    sound = voice(400, 1) + voice(1200, 1, amplitude=0.2)
+    # The sound fades out into the pause and in again, as speech does, without a click.
+    fade = np.ones(16000, dtype=np.float32)
+    fade[7872:8192] = np.linspace(1, 0, 320)
+    fade[8192:8512] = np.linspace(0, 1, 320)
+    # A pause with its background noise, 40 dB below the sound: white, unlike the sound.
+    pause = np.random.default_rng(6).normal(0, 3e-3, 24000).astype(np.float32)
+    paused = np.concatenate([(sound * fade)[:8192], pause, (sound * fade)[8192:]])
+    assert np.abs(voice_profile(paused) - voice_profile(sound)).max() < 0.05
+
+
+def test_a_short_clip_has_a_profile_and_a_long_one_counts_its_first_20_seconds():
+    assert voice_profile(tone(500, 0.01)).shape == (PROFILE_BANDS,)
+    first = voice(700, 20)
+    assert np.array_equal(voice_profile(np.concatenate([first, voice(3000, 5)])), voice_profile(first))
 
 
 def test_the_spectrogram_picture_shows_a_tone_at_its_height():
     silence = spectrogram_image(np.zeros(16000, dtype=np.float32))
-    assert silence.shape == (64, 64, 1) and not silence.any()
+    assert silence.shape == (64, 64, 1) and np.allclose(silence, np.log(0.01))
     picture = spectrogram_image(tone(4000, 1))[:, :, 0]
+    # The clip is scaled to a peak of 1 first: the level of a recording does not count.
+    assert np.allclose(spectrogram_image(tone(4000, 1, amplitude=0.02))[:, :, 0], picture, atol=1e-3)
     # Columns are the 129 frequency bins from 0 to 8 kHz, scaled to 64: 4 kHz sits in the middle.
     assert abs(int(np.argmax(picture.mean(axis=0))) - 32) <= 1
     # Rows are time: a steady tone looks the same in every row.

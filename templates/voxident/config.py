@@ -10,4 +10,4 @@ test_path = "data/test"
 model_path = "model"
 
 batch_size = 1
-qnet_epochs = 10
+qnet_epochs = 50

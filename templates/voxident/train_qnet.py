@@ -1,4 +1,5 @@
-"""Train the engine on the frequency spectrum of every speaker's recordings.
+"""Train the engine on the voice profile of every speaker's recordings, then name the speakers of the test
+recordings the way the app does.
 
 Run from the project folder: python train_qnet.py
 """
@@ -10,27 +11,28 @@ import time
 sys.dont_write_bytecode = True
 
 import config  # noqa: E402
+from classify_clips import speaker_answers  # noqa: E402
 from pyqnet import pyqnet  # noqa: E402
 from utils.dataset_utils import get_classes, one_hot_targets, write_feature_table  # noqa: E402
 from utils.log_utils import say  # noqa: E402
 from utils.model_files import move_into, save_engine, write_json  # noqa: E402
-from utils.qnet_training import (  # noqa: E402
-    QNET_LOG,
-    TRAINING_TABLE,
-    check_on_test_table,
-    train_engine,
-    write_engine_report,
-)
-from utils.spectrogram_utils import read_wav, sound_files, spectrum  # noqa: E402
+from utils.qnet_training import QNET_LOG, TEST_TABLE, TRAINING_TABLE, train_engine, write_engine_report  # noqa: E402
+from utils.sound_evaluation import report_test_accuracy  # noqa: E402
+from utils.spectrogram_utils import read_wav, sound_files, voice_profile  # noqa: E402
 
 MODEL_INFO = "model_info.json"
 RAW_TABLE = "raw_data.csv"
 QNET_REPORT = "Q-Net (Speaker classification)"
+# Every input starts with this many equal intervals of 0 to 1: a voice
+# profile value of a new sentence then falls into an interval that training
+# values of its neighbourhood shaped, rather than into one grown at the edge
+# of a few recordings' values.
+PROFILE_INTERVALS = 40
 
 
-def spectrum_table(path, files, classes_num):
-    """Writes the first second's spectrum of every file with its 100-coded targets; returns the patterns."""
-    xs = [[float(value) for value in spectrum(read_wav(file))] for file, _ in files]
+def profile_table(path, files, classes_num):
+    """Writes the voice profile of every file with its 100-coded targets; returns the patterns."""
+    xs = [[float(value) for value in voice_profile(read_wav(file))] for file, _ in files]
     ys = [one_hot_targets(label, classes_num) for _, label in files]
     write_feature_table(path, xs, ys)
     print("Save %s" % path)
@@ -46,9 +48,10 @@ def main():
     os.makedirs(config.model_path)
 
     files = sound_files(config.train_path, class_names)
-    say("computing the spectra of %d recordings of %d speakers" % (len(files), classes_num))
-    xs, ys = spectrum_table(RAW_TABLE, files, classes_num)
-    handle = train_engine(xs, ys, classes_num, config.qnet_epochs, QNET_LOG if config.with_qnet_report else None)
+    say("computing the voice profiles of %d recordings of %d speakers" % (len(files), classes_num))
+    xs, ys = profile_table(RAW_TABLE, files, classes_num)
+    handle = train_engine(xs, ys, classes_num, config.qnet_epochs, QNET_LOG if config.with_qnet_report else None,
+                          intervals=PROFILE_INTERVALS)
 
     write_json(MODEL_INFO, {"id": str(int(time.time() * 1000)), "type": "qnet", "classes": class_names})
     print("Save Q-Net .csv training data to", pyqnet.save(handle, TRAINING_TABLE))
@@ -58,8 +61,14 @@ def main():
         print("File model_info.json not created.")
 
     test_files = sound_files(config.test_path, class_names) if os.path.isdir(config.test_path) else []
-    write_test_table = (lambda path: spectrum_table(path, test_files, classes_num)) if test_files else None
-    check_on_test_table(handle, classes_num, write_test_table)
+    if test_files:
+        # The test table feeds the report; the accuracy is the app's, from the recordings themselves.
+        profile_table(TEST_TABLE, test_files, classes_num)
+        report_test_accuracy(speaker_answers(handle, [file for file, _ in test_files]),
+                             [label for _, label in test_files])
+    elif os.path.exists(TEST_TABLE):
+        # An earlier run's table must not pass for this model's test.
+        os.remove(TEST_TABLE)
     if config.with_qnet_report:
         write_engine_report(QNET_REPORT, handle, class_names, ys)
 

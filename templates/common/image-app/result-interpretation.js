@@ -30,15 +30,19 @@ export function interpretPercentages(outputs, classNames) {
   };
 }
 
+// The answer of an app that found nothing it knows: `nothing` in place of a
+// class, no score, index -1, every class at 0.
+export function nothingFound(classNames, nothing = NO_RESULT) {
+  return { objectClass: nothing, score: null, index: -1, array: classNames.map((name) => [name, 0]) };
+}
+
 // The shares in the form the React apps keep in their store: the winner's
 // name, percentage and index, and [name, percentage] of every class in index
-// order. With no positive output the class is NO_RESULT, the score null and
-// the index -1.
-export function classificationResult(outputs, classNames) {
+// order. With no positive output, nothingFound (the app's text for it, or
+// NO_RESULT).
+export function classificationResult(outputs, classNames, nothing = NO_RESULT) {
   const shares = classShares(outputs, classNames);
-  if (!shares) {
-    return { objectClass: NO_RESULT, score: null, index: -1, array: classNames.map((name) => [name, 0]) };
-  }
+  if (!shares) return nothingFound(classNames, nothing);
   const { percentages, winner } = shares;
   return {
     objectClass: classNames[winner],

@@ -10,19 +10,24 @@ const { REPOSITORY, TEMPLATES } = require('./shared-list');
 
 const PYTHON = process.env.VELM_PYTHON || path.join(REPOSITORY, '.venv', 'bin', 'python');
 
-// kind "spectrogram" (64 x 64 picture, rows of 64) or "spectrum" (1,000 magnitudes).
+// What the training side makes of each file, by kind: "spectrogram" (the
+// 64 x 64 picture, rows of 64), "profile" (the speaker's voice profile) or
+// "hearing" ({ heard, start }: whether anything is heard in the clip, and
+// where its loudest second starts).
 function pythonFeatures(kind, files) {
   const script = `
 import json, sys
 sys.path.insert(0, ${JSON.stringify(path.join(TEMPLATES, 'common', 'python'))})
-from utils.spectrogram_utils import read_wav, spectrogram_image, spectrum
-features = []
-for path in sys.argv[1:]:
-    samples = read_wav(path)
-    features.append(spectrogram_image(samples)[:, :, 0].tolist() if "${kind}" == "spectrogram" else spectrum(samples).tolist())
-print(json.dumps(features))
+from utils.spectrogram_utils import read_wav, spectrogram_image, voice_profile
+from utils.sound_evaluation import heard, loudest_second_start
+kinds = {
+    "spectrogram": lambda samples: spectrogram_image(samples)[:, :, 0].tolist(),
+    "profile": lambda samples: voice_profile(samples).tolist(),
+    "hearing": lambda samples: {"heard": bool(heard(samples)), "start": loudest_second_start(samples)},
+}
+print(json.dumps([kinds[sys.argv[1]](read_wav(path)) for path in sys.argv[2:]]))
 `;
-  const run = spawnSync(PYTHON, ['-c', script, ...files], {
+  const run = spawnSync(PYTHON, ['-c', script, kind, ...files], {
     encoding: 'utf8', maxBuffer: 64 * 1024 * 1024, env: { ...process.env, TF_CPP_MIN_LOG_LEVEL: '3', TF_USE_LEGACY_KERAS: '1' },
   });
   if (run.status !== 0) throw new Error(`${PYTHON} failed: ${run.stderr}`);
@@ -55,4 +60,4 @@ function largestDifference(a, b) {
   return a.reduce((largest, value, i) => Math.max(largest, Math.abs(value - b[i])), 0);
 }
 
-module.exports = { pythonFeatures, readWav16, largestDifference };
+module.exports = { PYTHON, pythonFeatures, readWav16, largestDifference };

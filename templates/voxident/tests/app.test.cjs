@@ -1,7 +1,9 @@
-// The speaker app in headless Chromium: test recordings in, speakers out,
-// with the first and later answer times; a recording of several seconds, a
-// file that is no sound, "no result", a microphone recording, a phone-wide
-// screen, and offline start.
+// The speaker app in headless Chromium: test recordings (new sentences of
+// the six voices) in, speakers out, the same as the build names them, with
+// the first and later answer times; silence and noise name no speaker; a file
+// that is no sound clears the earlier result; "no result" from an engine
+// with nothing positive; a microphone recording, a phone-wide screen, and
+// offline start.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -12,28 +14,27 @@ const { test } = require('node:test');
 const { serveTemplateApp } = require('../../tests/support/published-app');
 const { TIMEOUT, openApp, reopenOffline } = require('../../tests/support/browser');
 const {
-  assertNoResultWithModel, classifySound, classifyRecording, classifyTestClips, testClips, engineData,
+  assertNoResultWithModel, assertNothingHeardAndRefusal, buildSideAnswers, classifySound, classifyRecording,
+  classifyTestClips, testClips, engineData,
 } = require('../../tests/support/audio-app');
 
 const TEMPLATE = path.resolve(__dirname, '..');
 const { classes: CLASS_NAMES } = JSON.parse(fs.readFileSync(path.join(TEMPLATE, 'model', 'model_info.json'), 'utf8'));
-// The training side names 41 of the 48 test recordings right from their first
-// second (0.85); the app, adding up every second, names 37 (0.77).
-const LEAST_ACCURACY = 0.75;
+const NOTHING = 'no speaker recognised';
+// The build names all 90 test recordings right (model/training.log).
+const LEAST_ACCURACY = 0.95;
 
 const serveTrainedApp = () => serveTemplateApp(TEMPLATE);
 
-test('the test recordings are named by the shown speaker, and the app starts offline', { timeout: 10 * TIMEOUT }, async () => {
+test('the app names every test recording as the build does; silence, noise and a broken file', { timeout: 10 * TIMEOUT }, async (t) => {
   const app = await openApp(serveTrainedApp());
   try {
-    const { clips, results, right } = await classifyTestClips(app.page, TEMPLATE, 'speaker', CLASS_NAMES);
+    const { clips, results, right } = await classifyTestClips(app.page, TEMPLATE, 'speaker', CLASS_NAMES, NOTHING);
     assert.ok(right / clips.length >= LEAST_ACCURACY, `${right} of ${clips.length} right`);
+    const built = buildSideAnswers(TEMPLATE, clips.map((clip) => clip.file));
+    clips.forEach((clip, i) => assert.equal(results[i].className, built[clip.file], clip.file));
 
-    const broken = path.join(os.tmpdir(), `voxident-${process.pid}-broken.wav`);
-    fs.writeFileSync(broken, 'not a sound');
-    assert.deepEqual(await classifySound(app.page, broken),
-      { ...results[results.length - 1], message: 'The browser cannot read this file as sound.' });
-    fs.rmSync(broken);
+    await assertNothingHeardAndRefusal(t, app.page, NOTHING, clips[0].file);
 
     await reopenOffline(app);
     assert.deepEqual(await classifySound(app.page, clips[0].file), results[0]);
@@ -43,13 +44,14 @@ test('the test recordings are named by the shown speaker, and the app starts off
   }
 });
 
-test('when no engine output is positive the page says "no result"', { timeout: 2 * TIMEOUT }, async () => {
+test('when no engine output is positive the page says no speaker is recognised', { timeout: 2 * TIMEOUT }, async () => {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'voxident-model-'));
   fs.copyFileSync(path.join(TEMPLATE, 'model', 'model_info.json'), path.join(folder, 'model_info.json'));
+  const { NVARS } = JSON.parse(fs.readFileSync(path.join(TEMPLATE, 'model', 'qnet_model.json'), 'utf8'));
   fs.writeFileSync(path.join(folder, 'qnet_model.json'), JSON.stringify({
-    NCLASS: CLASS_NAMES.length, NVARS: 1000, NEURONS: 3, LAYERS: 1, PSTEP: 4, data: engineData(1000, CLASS_NAMES.map(() => -1)),
+    NCLASS: CLASS_NAMES.length, NVARS, NEURONS: 3, LAYERS: 1, PSTEP: 4, data: engineData(NVARS, CLASS_NAMES.map(() => -1)),
   }));
-  await assertNoResultWithModel(TEMPLATE, folder);
+  await assertNoResultWithModel(TEMPLATE, folder, NOTHING);
 });
 
 test('the microphone records until pressed again; on a 360 px phone nothing scrolls sideways', { timeout: 2 * TIMEOUT }, async () => {

@@ -1,6 +1,6 @@
-// The speaker app computes the same spectrum as the training side: the app's
-// feature code under Node against the Python feature code, on sample
-// recordings (only their first second counts) and a clip shorter than a second.
+// The speaker app computes the same voice profile as the training side: the
+// app's feature code under Node against the Python feature code, on sample
+// recordings of several seconds and a clip shorter than a frame's worth.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -8,29 +8,26 @@ import path from 'node:path';
 import { test } from 'node:test';
 import support from '../../tests/support/audio-features.js';
 import { encodeWav } from '../src/utils/wav.js';
-import { convertAudioToSpectrum } from '../src/utils/data.js';
+import { PROFILE_BANDS, voiceProfile } from '../src/utils/data.js';
 
 const { pythonFeatures, readWav16, largestDifference } = support;
 const TEMPLATE = path.resolve(import.meta.dirname, '..');
-// Both sides sum in double precision; magnitudes reach a few thousand.
-const TOLERANCE = 1e-6;
+// Both sides compute in double precision.
+const TOLERANCE = 1e-9;
 
-test('the 1,000 spectrum magnitudes of the app and the training side agree', () => {
+test('the voice profiles of the app and the training side agree', (t) => {
   const short = path.join(os.tmpdir(), `voxident-short-${process.pid}.wav`);
+  t.after(() => fs.rmSync(short, { force: true }));
   fs.writeFileSync(short, Buffer.from(encodeWav(
-    Float32Array.from({ length: 7000 }, (_, i) => 0.3 * Math.sin((2 * Math.PI * 250 * i) / 16000)), 16000)));
-  const files = [path.join(TEMPLATE, 'data', 'test', 'sally', 'sally_01.wav'),
-    path.join(TEMPLATE, 'data', 'test', 'walter', 'walter_02.wav'), short];
-  try {
-    const expected = pythonFeatures('spectrum', files);
-    files.forEach((file, i) => {
-      const magnitudes = convertAudioToSpectrum(readWav16(file).subarray(0, 16000));
-      assert.equal(magnitudes.length, 1000);
-      const difference = largestDifference(Array.from(magnitudes), expected[i]);
-      assert.ok(difference <= TOLERANCE * Math.max(...expected[i]), `${file}: differs by ${difference}`);
-    });
-    assert.equal(expected[2].indexOf(Math.max(...expected[2])), 250, 'the 250 Hz tone peaks in bin 250');
-  } finally {
-    fs.rmSync(short, { force: true });
-  }
+    Float32Array.from({ length: 300 }, (_, i) => 0.3 * Math.sin((2 * Math.PI * 250 * i) / 16000)), 16000)));
+  const files = [path.join(TEMPLATE, 'data', 'train', 'sally', 'sally_01.wav'),
+    path.join(TEMPLATE, 'data', 'train', 'walter', 'walter_02.wav'), short];
+  const expected = pythonFeatures('profile', files);
+  files.forEach((file, i) => {
+    const profile = voiceProfile(readWav16(file));
+    assert.equal(profile.length, PROFILE_BANDS);
+    const difference = largestDifference(profile, expected[i]);
+    assert.ok(difference <= TOLERANCE, `${file}: differs by ${difference}`);
+  });
+  assert.notDeepEqual(expected[0], expected[1], 'two speakers, two profiles');
 });

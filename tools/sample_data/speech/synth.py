@@ -1,30 +1,57 @@
-"""Synthetic voice clips for the audio templates' sample data: Debian's espeak-ng
-and flite speak, sox turns the result into 16 kHz mono 16-bit WAV and varies
-speed, level and background noise. Shared by make_speech_data.py and
-../speaker/make_speaker_data.py.
+"""Synthetic voice clips for the audio templates' sample data: Debian's espeak-ng,
+flite and festival speak, sox turns the result into 16 kHz mono 16-bit WAV and
+varies it the way recordings of people vary: speed and pitch, level, place in
+the clip, room reverberation and background noise. Shared by
+make_speech_data.py and ../speaker/make_speaker_data.py.
 """
 import os
 import shutil
 import subprocess
 import tempfile
+from dataclasses import dataclass
 
 SAMPLE_RATE = 16000
+TOOLS = {"espeak-ng": "espeak-ng", "flite": "flite", "sox": "sox", "text2wave": "festival"}
 
 
 def require_tools():
-    missing = [tool for tool in ("espeak-ng", "flite", "sox") if shutil.which(tool) is None]
+    missing = sorted({package for tool, package in TOOLS.items() if shutil.which(tool) is None})
     if missing:
-        raise SystemExit("missing %s: apt-get install espeak-ng flite sox" % " ".join(missing))
+        raise SystemExit("missing %s: apt-get install %s festvox-kallpc16k festvox-kdlpc16k festvox-us-slt-hts"
+                         % (" ".join(missing), " ".join(missing)))
+
+
+@dataclass(frozen=True)
+class Style:
+    """How much one clip may differ from the synthesizer's own output.
+
+    speed: factor of sox's speed effect, which moves tempo, pitch and the
+    formants together (a shorter or longer vocal tract); pitch: cents of
+    sox's pitch effect (the voice alone); level: peak level, dB below full
+    scale; snr: speech level over the background noise in dB; reverb: share
+    of the clips with room reverberation.
+    """
+    speed: tuple = (0.95, 1.05)
+    pitch: tuple = (0, 0)
+    level: tuple = (1.0, 9.0)
+    snr: tuple = (30.0, 50.0)
+    reverb: float = 0.0
+
+
+NOISES = ("whitenoise", "pinknoise", "brownnoise")
 
 
 def speak(voice, text, target):
-    """voice: ("espeak", name, pitch, speed) or ("flite", name). Writes the voice's own WAV."""
+    """voice: ("espeak", name, pitch, speed), ("flite", name) or ("festival", name). Writes the voice's own WAV."""
     if voice[0] == "espeak":
         _, name, pitch, speed = voice
-        command = ["espeak-ng", "-v", name, "-p", str(pitch), "-s", str(speed), "-w", target, text]
+        subprocess.run(["espeak-ng", "-v", name, "-p", str(pitch), "-s", str(speed), "-w", target, text],
+                       check=True, stdout=subprocess.DEVNULL)
+    elif voice[0] == "flite":
+        subprocess.run(["flite", "-voice", voice[1], "-t", text, "-o", target], check=True, stdout=subprocess.DEVNULL)
     else:
-        command = ["flite", "-voice", voice[1], "-t", text, "-o", target]
-    subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
+        subprocess.run(["text2wave", "-eval", "(voice_%s)" % voice[1], "-o", target], input=text, text=True,
+                       check=True, stdout=subprocess.DEVNULL)
 
 
 def duration(path):
@@ -32,13 +59,14 @@ def duration(path):
 
 
 def sox(*arguments):
-    subprocess.run(["sox", *arguments], check=True)
+    # -V1: failures only.
+    subprocess.run(["sox", "-V1", *arguments], check=True)
 
 
-def render_clip(voice, text, target, rng, length=None, speed_range=(0.92, 1.08), noise_range=(0.002, 0.02)):
-    """One clip: spoken, silence trimmed, speed and level varied, padded with
-    silence (to exactly `length` seconds, at a random offset, when given),
-    with white noise mixed in. Written to a temporary name and renamed."""
+def render_clip(voice, text, target, rng, style=Style(), length=None):
+    """One clip: spoken, silence trimmed, varied by `style`, padded with silence (to exactly `length` seconds, at
+    a random offset, when given; else 0.1 s on each side), with background noise mixed in. Written to a temporary
+    name and renamed."""
     os.makedirs(os.path.dirname(target), exist_ok=True)
     with tempfile.TemporaryDirectory() as work:
         spoken = os.path.join(work, "spoken.wav")
@@ -46,11 +74,20 @@ def render_clip(voice, text, target, rng, length=None, speed_range=(0.92, 1.08),
         placed = os.path.join(work, "placed.wav")
         noise = os.path.join(work, "noise.wav")
         speak(voice, text, spoken)
-        speed = rng.uniform(*speed_range)
+        # Headroom first, so that no effect clips; the level is set at the end.
+        effects = ["gain", "-h", "speed", "%.3f" % rng.uniform(*style.speed)]
+        cents = rng.uniform(*style.pitch)
+        if abs(cents) >= 1:
+            effects += ["pitch", "%.0f" % cents]
+        if rng.random() < style.reverb:
+            # reverberance, HF damping, room scale: a small to a large room.
+            effects += ["reverb", "%.0f" % rng.uniform(20, 70), "50", "%.0f" % rng.uniform(20, 100)]
+            effects += ["channels", "1"]
+        level = rng.uniform(*style.level)
         # Trimming from both ends: the reverse trick of sox's silence effect.
         sox(spoken, "-r", str(SAMPLE_RATE), "-c", "1", "-b", "16", trimmed,
             "silence", "1", "0.02", "0.5%", "reverse", "silence", "1", "0.02", "0.5%", "reverse",
-            "speed", "%.3f" % speed, "rate", str(SAMPLE_RATE), "gain", "-n", "%.1f" % -rng.uniform(1, 9))
+            *effects, "rate", str(SAMPLE_RATE), "gain", "-n", "%.1f" % -level)
         spoken_length = duration(trimmed)
         if length is None:
             before = after = 0.1
@@ -60,13 +97,15 @@ def render_clip(voice, text, target, rng, length=None, speed_range=(0.92, 1.08),
                 os.replace(placed, trimmed)
                 spoken_length = duration(trimmed)
             free = max(length - spoken_length, 0.0)
-            before = rng.uniform(0.1, 0.9) * free
+            before = rng.uniform(0.05, 0.95) * free
             after = free - before
         sox(trimmed, placed, "pad", "%.4f" % before, "%.4f" % after)
         total = length if length is not None else duration(placed)
+        # The noise's level follows the speech's peak: `snr` dB below it.
+        noise_level = 10.0 ** ((-level - rng.uniform(*style.snr)) / 20.0)
         sox("-n", "-r", str(SAMPLE_RATE), "-c", "1", "-b", "16", noise,
-            "synth", "%.4f" % total, "whitenoise", "vol", "%.4f" % rng.uniform(*noise_range))
+            "synth", "%.4f" % total, rng.choice(NOISES), "vol", "%.5f" % noise_level)
         temporary = target + ".tmp.wav"
         mixed = [temporary] + (["trim", "0", "%.4f" % length] if length is not None else [])
-        sox("-m", placed, noise, "-b", "16", *mixed)
+        sox("-m", "-v", "1", placed, "-v", "1", noise, "-b", "16", *mixed)
         os.replace(temporary, target)

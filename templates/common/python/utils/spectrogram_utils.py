@@ -1,6 +1,6 @@
 """Sound features of the audio templates, the same as their web apps compute:
-16 kHz mono clips of one second, the spectrogram picture of the speech
-network and the spectrum of the speaker engine.
+16 kHz mono clips, the spectrogram picture of one second for the speech
+network and the voice profile of a whole clip for the speaker engine.
 
 TensorFlow is imported only by the spectrogram: the speaker template needs
 none of it.
@@ -15,8 +15,22 @@ CLIP_SAMPLES = 16000
 FRAME_LENGTH = 255
 FRAME_STEP = 128
 IMAGE_SIZE = 64
-# The speaker engine reads the magnitudes of the first 16,000 / 16 frequency bins.
-SPECTRUM_BINS = CLIP_SAMPLES // 16
+# Added to the magnitudes before their logarithm: what lies far below the
+# word's loudest part (about 60 dB) all looks alike.
+LOG_FLOOR = 0.01
+# The voice profile: the average power spectrum of the clip's sounding frames
+# (32 ms, Hann window, every 16 ms), in decibels, in bands of 62.5 Hz up to
+# 8 kHz, relative to the clip's own average so that the level of a recording
+# does not count, scaled so that +-40 dB around the average spans 0 to 1.
+PROFILE_FRAME = 512
+PROFILE_STEP = 256
+PROFILE_BAND_BINS = 2
+PROFILE_BANDS = PROFILE_FRAME // 2 // PROFILE_BAND_BINS
+# Frames more than this far below the loudest frame are pauses.
+PROFILE_FLOOR_DB = 30.0
+PROFILE_RANGE_DB = 80.0
+# A recording counts up to its first 20 seconds.
+PROFILE_MAX_SAMPLES = 20 * SAMPLE_RATE
 
 
 def read_wav(path):
@@ -54,16 +68,33 @@ def pad_or_cut(samples, length=CLIP_SAMPLES):
 
 
 def spectrogram_image(samples):
-    """The 64 x 64 x 1 picture of the STFT magnitudes (frame 255, step 128) of one second."""
+    """The 64 x 64 x 1 picture of one second: the natural logarithm of the STFT magnitudes (frame 255, step 128)
+    of the second scaled to a peak of 1, so that a loud and a quiet recording of a word give one picture."""
     import tensorflow as tf
 
-    spectrogram = tf.abs(tf.signal.stft(pad_or_cut(samples), frame_length=FRAME_LENGTH, frame_step=FRAME_STEP))
-    return tf.image.resize(spectrogram[..., tf.newaxis], [IMAGE_SIZE, IMAGE_SIZE]).numpy()
+    clip = pad_or_cut(samples)
+    peak = float(np.max(np.abs(clip)))
+    if peak > 0:
+        clip = clip / np.float32(peak)
+    magnitudes = tf.abs(tf.signal.stft(clip, frame_length=FRAME_LENGTH, frame_step=FRAME_STEP))
+    return tf.image.resize(tf.math.log(magnitudes + LOG_FLOOR)[..., tf.newaxis], [IMAGE_SIZE, IMAGE_SIZE]).numpy()
 
 
-def spectrum(samples):
-    """Magnitudes of the first 1,000 bins of the DFT of one second of sound."""
-    return np.abs(np.fft.fft(pad_or_cut(samples).astype(np.float64)))[:SPECTRUM_BINS]
+def voice_profile(samples):
+    """The PROFILE_BANDS values of a clip's voice profile (see above), each clipped to 0..1."""
+    clip = np.asarray(samples, dtype=np.float64)[:PROFILE_MAX_SAMPLES]
+    if len(clip) < PROFILE_FRAME:
+        clip = np.concatenate([clip, np.zeros(PROFILE_FRAME - len(clip))])
+    window = 0.5 - 0.5 * np.cos(2 * np.pi * np.arange(PROFILE_FRAME) / PROFILE_FRAME)
+    starts = range(0, len(clip) - PROFILE_FRAME + 1, PROFILE_STEP)
+    frames = np.stack([clip[start:start + PROFILE_FRAME] * window for start in starts])
+    # Bins 1..256: the constant part of a frame says nothing of a voice.
+    power = np.square(np.abs(np.fft.rfft(frames, axis=1)))[:, 1:]
+    energy = power.sum(axis=1)
+    sounding = power[energy >= energy.max() * 10.0 ** (-PROFILE_FLOOR_DB / 10.0)]
+    bands = sounding.mean(axis=0).reshape(PROFILE_BANDS, PROFILE_BAND_BINS).sum(axis=1)
+    decibels = 10.0 * np.log10(bands + 1e-12)
+    return np.clip(0.5 + (decibels - decibels.mean()) / PROFILE_RANGE_DB, 0.0, 1.0)
 
 
 def sound_files(path, class_names):

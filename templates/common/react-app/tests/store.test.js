@@ -68,17 +68,17 @@ test('loading: flag on, model stored, flag off; a failure says the app could not
   assert.equal(state.message, 'The app could not start: model/model.json: 404 Not Found');
 });
 
-test('predicting: the result replaces the last one; a refused input keeps it and says why', async () => {
+test('predicting: the result replaces the last one; a refused input clears it and says why', async () => {
   const { store } = recordingStore();
   const first = { objectClass: 'go', score: 70, index: 1, array: [['no', 30], ['go', 70]] };
   await store.dispatch(predict(async () => first));
   assert.deepEqual(store.getState().classification.result, first);
   assert.equal(store.getState().classification.modelIsPredicting, false);
 
-  await store.dispatch(predict(async () => { throw new Error('Duration of audio sample must be < 1 s!'); }));
+  await store.dispatch(predict(async () => { throw new Error('The browser cannot read this file as sound.'); }));
   const state = store.getState().classification;
-  assert.deepEqual(state.result, first);
-  assert.equal(state.message, 'Duration of audio sample must be < 1 s!');
+  assert.equal(state.result, null, 'the earlier result would read as this input\'s');
+  assert.equal(state.message, 'The browser cannot read this file as sound.');
 
   await store.dispatch(predict(async () => first));
   assert.equal(store.getState().classification.message, null, 'a new input clears the message');

@@ -1,18 +1,17 @@
-// Runs the speaker engine off the page's thread: the spectrum of every second
-// of a clip, evaluated and added up.
-import { splitIntoChunks } from './audio.js';
-import { convertAudioToSpectrum } from './data.js';
+// Runs the speaker engine off the page's thread: the voice profile of a
+// clip, evaluated.
+import { voiceProfile } from './data.js';
 import { jsonEngine } from './json-engine.js';
 import { serveRequests } from './worker-host.js';
 
 let engine = null;
 let score = null;
 
-function evaluate(spectrum) {
-  if (spectrum.length < engine.NVARS) {
-    throw new Error(`the engine model takes ${engine.NVARS} features, the app made ${spectrum.length}`);
+function evaluate(profile) {
+  if (profile.length !== engine.NVARS) {
+    throw new Error(`the engine model takes ${engine.NVARS} features, the app made ${profile.length}: build the project again`);
   }
-  return score(spectrum);
+  return score(profile);
 }
 
 serveRequests({
@@ -25,16 +24,11 @@ serveRequests({
     }
     engine = model;
     score = jsonEngine(model);
-    evaluate(convertAudioToSpectrum(new Float32Array(0)));
+    evaluate(voiceProfile(new Float32Array(0)));
     return {};
   },
-  // data: the clip's samples. The outputs of all one-second chunks, added
-  // element by element.
+  // data: the clip's samples.
   async predict({ data }) {
-    const sums = new Array(engine.NCLASS).fill(0);
-    for (const chunk of splitIntoChunks(data)) {
-      evaluate(convertAudioToSpectrum(chunk)).forEach((value, index) => { sums[index] += value; });
-    }
-    return sums;
+    return evaluate(voiceProfile(data));
   },
 });

@@ -72,7 +72,12 @@ export const predict = (classify) => async (dispatch) => {
     if (ticket === latestPrediction) dispatch(setResult(result));
     console.log('model predicting time: ', seconds(start));
   } catch (error) {
-    if (ticket === latestPrediction) dispatch(setMessage(error.message ?? String(error)));
+    // The earlier input's result goes: beside the message it would read as
+    // this input's.
+    if (ticket === latestPrediction) {
+      dispatch(setResult(null));
+      dispatch(setMessage(error.message ?? String(error)));
+    }
   } finally {
     if (ticket === latestPrediction) dispatch(toggleModelIsPredicting(false));
   }
