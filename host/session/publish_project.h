@@ -18,7 +18,7 @@ struct PublishRequest {
   // VELM_PUBLIC_URL_BASE.
   std::optional<std::string> urlBase;
   // Asked for the password of an FTP account that has a login but no
-  // password, before anything is sent; none: the password stays empty.
+  // password, before anything is sent; none: such an account is refused.
   std::function<std::string(const PublishTarget& target, const std::string& login)> askPassword;
 };
 
@@ -33,9 +33,12 @@ struct PublishOutcome {
 // request. Without a base, publishing to the default folder records that
 // folder's file:// address. `starting` hears the file count and target just
 // before the upload. The module reports success or failure through the
-// current user interface; a new public address is saved in pwa.pwa. Throws
-// CommandError for a target that cannot be used, when nothing was published,
-// or when the upload failed (with its cause, never the password).
+// current user interface, naming the project's address, or the target's
+// where that would name none or another place; a new public address is
+// saved in pwa.pwa. Throws CommandError for a target that cannot be used,
+// an FTP login without a password that nobody can be asked for, when
+// nothing was published, or when the upload failed (with its cause, never
+// the password).
 PublishOutcome PublishProject(ProjectSession& session, const PublishRequest& request,
                               const EnvironmentLookup& environment,
                               const std::function<void(std::size_t files, const PublishTarget& target)>& starting);

@@ -10,10 +10,29 @@ namespace velmhost {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// A path for a message: control characters (a NUL would end the message)
+// as \xNN.
+std::string Shown(const std::string& path) {
+  static const char kDigits[] = "0123456789abcdef";
+  std::string shown;
+  for (const unsigned char c : path) {
+    if (c < 0x20 || c == 0x7f) {
+      shown += std::string("\\x") + kDigits[c >> 4] + kDigits[c & 15];
+    } else {
+      shown += static_cast<char>(c);
+    }
+  }
+  return shown;
+}
+
+}  // namespace
+
 fs::path ResolveInProject(const fs::path& project, const std::string& relative) {
   if (relative.empty()) throw PathRefused("no path given");
   if (relative.find('\0') != std::string::npos || relative.find('\\') != std::string::npos)
-    throw PathRefused("'" + relative + "': backslashes and NUL are not allowed in a path");
+    throw PathRefused("'" + Shown(relative) + "': backslashes and NUL are not allowed in a path");
   if (relative[0] == '/') throw PathRefused("'" + relative + "': absolute paths are refused");
   fs::path inside;
   std::stringstream parts(relative);

@@ -96,5 +96,14 @@ TEST(ProjectSessions, AnOptionThatCouldNotBeStoredIsAnError) {
   EXPECT_THAT(folder["error"].get<std::string>(), HasSubstr("a folder"));
 }
 
+TEST(StudioMessages, APathWithANulIsNamedWhole) {
+  StudioFixture studio;
+  studio.OpenProject();
+  const auto refused = studio.Client().Get("/api/project/thumbnail?path=images%2Fa%00b%2F..%2F..%2Fsecret.txt");
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->status, 403);
+  EXPECT_THAT(refused->body, HasSubstr(R"(images/a\\x00b/../../secret.txt)"));
+}
+
 }  // namespace
 }  // namespace velmhost

@@ -344,7 +344,7 @@ TEST(StudioPublish, OverFtpAndFtpsWithTheAccountOfThePanel) {
         studio.Post("/api/project/publish", {{"to", to}, {"login", "ann"}, {"password", "wrong-password"}}, 422);
     const std::string why = refused["error"];
     EXPECT_THAT(why, HasSubstr("Access denied: 530")) << scheme;
-    EXPECT_THAT(why, HasSubstr("Publish  Error!")) << scheme;
+    EXPECT_THAT(why, HasSubstr("Publish " + to + "/ Error!")) << scheme;
     EXPECT_THAT(why, ::testing::Not(HasSubstr("wrong-password"))) << scheme;
     EXPECT_FALSE(fs::exists(serverRoot.Path() / "www/demo/index.html")) << scheme;
 

@@ -401,7 +401,10 @@ TEST_F(VelmFaceProject, PublishToAFolderRecordsTheAddressOnce) {
   const Outcome second = Run("publish " + ProjectArgument() + " --to " + Quote(work.Path() / "other") +
                              " --url-base http://elsewhere.example/");
   ASSERT_EQ(second.status, 0) << second.output;
-  EXPECT_THAT(second.output, ::testing::HasSubstr("Publish http://apps.example/demo/ Success!"));
+  // Named where it went; the recorded address stays.
+  EXPECT_THAT(second.output, ::testing::HasSubstr("Publish file://" + (work.Path() / "other").string() + "/ Success!"));
+  EXPECT_THAT(ReadFile(Project() / "pwa.pwa"),
+              ::testing::HasSubstr("<PublicUrl>http://apps.example/demo/</PublicUrl>"));
   EXPECT_EQ(ReadFile(work.Path() / "other/index.html"), "<html>fixture</html>");
 }
 
@@ -414,14 +417,21 @@ TEST_F(VelmFaceProject, PublishToFtpWithTheAccountFromTheEnvironment) {
   const Outcome refused =
       Run("publish " + ProjectArgument() + target, "VELM_PUBLISH_LOGIN=ann VELM_PUBLISH_PASSWORD=wrong-password");
   EXPECT_EQ(refused.status, 1);
-  EXPECT_THAT(refused.output, ::testing::HasSubstr("Publish  Error!"));
+  EXPECT_THAT(refused.output, ::testing::HasSubstr("Publish " + target.substr(6) + "/ Error!"));
   EXPECT_THAT(refused.output, ::testing::HasSubstr("Access denied: 530"));
   EXPECT_THAT(refused.output, ::testing::Not(::testing::HasSubstr("wrong-password")));
 
   const Outcome published =
       Run("publish " + ProjectArgument() + target, "VELM_PUBLISH_LOGIN=ann VELM_PUBLISH_PASSWORD=right-password");
   ASSERT_EQ(published.status, 0) << published.output;
-  EXPECT_THAT(published.output, ::testing::HasSubstr("Publish  Success!"));
+  EXPECT_THAT(published.output, ::testing::HasSubstr("Publish " + target.substr(6) + "/ Success!"));
+  EXPECT_THAT(ReadFile(Project() / "pwa.pwa"), ::testing::Not(::testing::HasSubstr("ftp://"))) << "none recorded";
+
+  // No password and no terminal to ask at: said so, nothing tried.
+  const Outcome unasked = Run("publish " + ProjectArgument() + target, "VELM_PUBLISH_LOGIN=ann");
+  EXPECT_EQ(unasked.status, 1);
+  EXPECT_THAT(unasked.output, ::testing::HasSubstr("velm: no password for the login 'ann' at ftp://127.0.0.1:"));
+  EXPECT_THAT(unasked.output, ::testing::Not(::testing::HasSubstr("Error!")));
   EXPECT_EQ(ReadFile(serverRoot.Path() / "www/demo/index.html"), "<html>fixture</html>");
   EXPECT_EQ(ReadFile(serverRoot.Path() / "www/demo/manifest.json"), "{\"name\":\"fixture\"}");
   EXPECT_TRUE(fs::is_regular_file(serverRoot.Path() / "www/demo/styles.css")) << "the empty style sheet";
@@ -463,7 +473,7 @@ TEST_F(VelmFaceProject, PublishAsksForThePasswordAtATerminalWithoutShowingIt) {
   int status = 0;
   ::waitpid(child, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << shown;
-  EXPECT_THAT(shown, ::testing::HasSubstr("Publish  Success!"));
+  EXPECT_THAT(shown, ::testing::HasSubstr("Publish " + target + "/ Success!"));
   EXPECT_THAT(shown, ::testing::Not(::testing::HasSubstr("right-password"))) << "the password was shown";
   EXPECT_EQ(ReadFile(serverRoot.Path() / "www/demo/index.html"), "<html>fixture</html>");
 }

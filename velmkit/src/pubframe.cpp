@@ -174,6 +174,24 @@ class Loader {
   TVelmForm* FForm;
 };
 
+// What stands where a file to publish should be, when it is no file.
+std::string NoFileBecause(const std::string& path) {
+  std::error_code error;
+  switch (fs::status(path, error).type()) {
+    case fs::file_type::fifo:
+      return "is a FIFO, not a file";
+    case fs::file_type::socket:
+      return "is a socket, not a file";
+    case fs::file_type::block:
+    case fs::file_type::character:
+      return "is a device, not a file";
+    case fs::file_type::not_found:
+      return "is missing";
+    default:
+      return "is not a file: " + (error ? error.message() : std::string("unknown type"));
+  }
+}
+
 void CollectFiles(const std::string& folder, const std::string& projectFolder, std::vector<PublishFile>& files) {
   std::vector<fs::path> entries;
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
@@ -200,7 +218,7 @@ void CollectPublished(const TVelmContainer& item, const std::string& projectFold
     } else if (FileExists(path)) {
       files.push_back({path, path.substr(projectFolder.size() + 1)});
     } else {
-      throw std::runtime_error("file " + path + " of item \"" + item.Name() + "\" is missing");
+      throw std::runtime_error("file " + path + " of item \"" + item.Name() + "\" " + NoFileBecause(path));
     }
   }
   for (int i = 0; i < item.Count(); ++i) {

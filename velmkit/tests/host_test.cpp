@@ -200,7 +200,15 @@ TEST_F(ProjectTest, PublishFailsWithoutPublisherMissingFileOrPublisherError) {
   std::filesystem::remove(FProject + "/model/model.json");
   EXPECT_FALSE(FFrame->Publish());
   EXPECT_NE(FFrame->LastError().find("model/model.json"), std::string::npos) << FFrame->LastError();
+  EXPECT_NE(FFrame->LastError().find("is missing"), std::string::npos) << FFrame->LastError();
   EXPECT_EQ(calls, 1) << "nothing is uploaded while a file is missing";
+
+  ASSERT_EQ(::mkfifo((FProject + "/model/model.json").c_str(), 0600), 0);
+  EXPECT_FALSE(FFrame->Publish());
+  EXPECT_NE(FFrame->LastError().find("model/model.json of item \"model.json\" is a FIFO, not a file"),
+            std::string::npos)
+      << FFrame->LastError();
+  EXPECT_EQ(calls, 1);
 }
 
 TEST_F(ProjectTest, SymbolicLinksOutOfTheProjectAreNotFollowed) {
