@@ -12,13 +12,11 @@ from conftest import TEMPLATES
 SCRIPT = os.path.join(TEMPLATES, "visagor", "train_all.sh")
 STEP_RUNNER = os.path.join(TEMPLATES, "common", "scripts", "utils", "build_steps.sh")
 SUCCESS = "Building of the neural network application completed..."
-CONVERSION = "--input_format=keras --output_format=tfjs_layers_model model/keras_model.h5 model"
 # (runtime, the end of its arguments, the step as a failure names it)
 STEPS = [
     ("node", "generate_dataset.js true train", "generate_dataset.js true train"),
     ("node", "generate_dataset.js true test", "generate_dataset.js true test"),
     ("python", "train_keras_with_qnet.py", "train_keras_with_qnet.py"),
-    ("python", CONVERSION, "tensorflowjs_converter " + CONVERSION),
     ("node", "utils/offline-revision.js", "utils/offline-revision.js"),
 ]
 
@@ -190,3 +188,21 @@ def test_a_failed_step_shows_the_end_of_its_output(project, tmp_path):
     assert result.returncode == 3
     assert "Traceback: the real reason for " + "train_keras_with_qnet.py" in result.stdout
     assert "log/build_output.log" in result.stderr
+
+
+def test_the_converter_runs_in_the_python_runtime_that_trained(tmp_path):
+    # The audio and text templates convert their networks with this step; the
+    # face template converts in its training step.
+    project = tmp_path / "x" / "y" / "project"
+    (project / "utils").mkdir(parents=True)
+    shutil.copy(STEP_RUNNER, project / "utils" / "build_steps.sh")
+    (project / "train_all.sh").write_text(
+        '. ./utils/build_steps.sh\nfind_runtimes python\nbegin_build 1\n'
+        'run_step "converting" tensorflowjs_converter --input_format=keras model/a.h5 model\nend_build\n')
+    result = subprocess.run(["/bin/sh", "./train_all.sh"], cwd=str(project), capture_output=True, text=True, timeout=60,
+                            env=dict(named_runtimes(tmp_path), CALLS_LOG=str(tmp_path / "calls.log"),
+                                     PATH=tools_path(tmp_path)))
+    assert result.returncode == 0, result.stderr
+    [(role, runtime, args, _)] = [line.split("|") for line in (tmp_path / "calls.log").read_text().splitlines()]
+    assert (role, runtime) == ("python", str(tmp_path / "rt" / "python"))
+    assert "pip_main" in args and args.endswith("--input_format=keras model/a.h5 model")

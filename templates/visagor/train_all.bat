@@ -18,9 +18,6 @@
 @SET "step=python train_keras_with_qnet.py"
 %PythonPath%\python train_keras_with_qnet.py
 @if %ERRORLEVEL% NEQ 0 goto failed
-@SET "step=tensorflowjs_converter"
-%PythonPath%\Scripts\tensorflowjs_converter --input_format=keras --output_format=tfjs_layers_model model/keras_model.h5 model
-@if %ERRORLEVEL% NEQ 0 goto failed
 @SET "step=node utils\offline-revision.js"
 %NodePath%\node utils\offline-revision.js
 @if %ERRORLEVEL% NEQ 0 goto failed

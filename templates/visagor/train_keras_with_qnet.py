@@ -1,4 +1,4 @@
-"""Train the face network on the cropped faces, then the engine on its features.
+"""Train the face network on the cropped faces and convert it for the browser, then train the engine on its features.
 
 Run from the project folder: python train_keras_with_qnet.py [<unused> <model name>]
 """
@@ -53,6 +53,16 @@ def split_training_pictures():
 def pictures(path, shuffle=True, batch_size=None):
     return prepare_images_from_directory(path, config.img_height, config.img_width, batch_size or config.batch_size,
                                          shuffle=shuffle)
+
+
+def convert_for_browser(folder):
+    """The feature network of `folder` as a TensorFlow.js layers model beside it (model.json and its weights), as
+    `tensorflowjs_converter --input_format=keras --output_format=tfjs_layers_model` writes it; converted here, since
+    a converter of its own would load TensorFlow again, which takes longer than the conversion."""
+    from tensorflowjs.converters.converter import convert
+
+    convert(["--input_format=keras", "--output_format=tfjs_layers_model", os.path.join(folder, "keras_model.h5"),
+             folder])
 
 
 def count_pictures(path):
@@ -111,6 +121,7 @@ def main():
     history = fit_classifier(model, train_set, validation_set, config.keras_epochs, "the face network")
 
     feature_model = save_networks(model, config.model_path)
+    convert_for_browser(config.model_path)
 
     # Every picture of the training folder, not only the split's training part.
     xs, ys = generate_multioutput_xy_arrays_from_dataset(

@@ -48,7 +48,8 @@ async function decodeImage(bytes, file, withOriginalSize = false, height = 360, 
   }
   const { data, info } = decoded;
   const image = tf.tensor3d(new Int32Array(data), [info.height, info.width, info.channels], 'int32');
-  if (withOriginalSize) return image;
+  // Scaling to the size a picture has already would give back every pixel as it is.
+  if (withOriginalSize || (info.height === height && info.width === width)) return image;
   const resized = tf.tidy(() => tf.image.resizeBilinear(image, [height, width]).round().toInt());
   image.dispose();
   return resized;

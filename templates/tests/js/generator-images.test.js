@@ -7,7 +7,10 @@ const os = require('os');
 const path = require('path');
 const { test } = require('node:test');
 const tf = require('@tensorflow/tfjs');
-const { fileModelHandler, getClasses, classFiles } = require('../../common/generator/images');
+const {
+  fileModelHandler, getClasses, classFiles, decodeImage,
+} = require('../../common/generator/images');
+const sharp = require('sharp');
 
 function scratchFolder() {
   return fs.mkdtempSync(path.join(os.tmpdir(), 'generator-images-'));
@@ -60,4 +63,20 @@ test('a model naming a weight file outside its folder, or no JSON, is refused wi
   await assert.rejects(fileModelHandler(file).load(), /model\.json: weight file \.\.\/weights\.bin lies outside its folder/);
   fs.writeFileSync(file, '{');
   await assert.rejects(fileModelHandler(file).load(), /model\.json: not valid JSON/);
+});
+
+test('decoding: the picture at full size, or scaled bilinearly to the size asked; an undecodable file named', async () => {
+  for (const [width, height] of [[480, 360], [100, 80]]) {
+    const pixels = Buffer.alloc(width * height * 3);
+    for (let i = 0; i < pixels.length; i += 1) pixels[i] = (i * 7919) % 256;
+    const png = await sharp(pixels, { raw: { width, height, channels: 3 } }).png().toBuffer();
+    const full = await decodeImage(png, 'p.png', true);
+    assert.deepEqual(full.shape, [height, width, 3]);
+    assert.deepEqual(Array.from(full.dataSync().slice(0, 6)), Array.from(pixels.subarray(0, 6)));
+    const scaled = await decodeImage(png, 'p.png');
+    const expected = tf.image.resizeBilinear(full, [360, 480]).round().toInt();
+    assert.deepEqual(scaled.shape, [360, 480, 3]);
+    assert.equal(tf.equal(scaled, expected).all().dataSync()[0], 1);
+  }
+  await assert.rejects(decodeImage(Buffer.from('not a picture'), 'notes.txt'), /notes\.txt: cannot be decoded as an image/);
 });
