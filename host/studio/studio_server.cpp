@@ -32,7 +32,8 @@ const char kUploadRoute[] = "/api/project/import";
 void SendJson(httplib::Response& response, const json& body, int status = 200) {
   response.status = status;
   response.set_header("Cache-Control", "no-store");
-  response.set_content(body.dump(), "application/json");
+  // A message may quote what the request sent, which need not be UTF-8.
+  response.set_content(body.dump(-1, ' ', false, json::error_handler_t::replace), "application/json");
 }
 
 json Body(const httplib::Request& request) {

@@ -215,6 +215,17 @@ TEST(StudioLimits, BodiesBeyondWhatTheirRouteNeedsAreRefusedUnread) {
   studio.Post("/api/projects/open", {{"folder", studio.Project().string()}});
 }
 
+TEST(StudioLimits, ARefusalQuotingBytesThatAreNoUtf8IsStillSent) {
+  // Found by the fuzzer: the message could not be written as JSON, and the
+  // route's answer became an exception of the server.
+  StudioFixture studio;
+  studio.OpenProject();
+  const auto refused = studio.Client().Get("/api/project/ribbon?select=Image%C9Classes");
+  ASSERT_EQ(refused->status, 404);
+  EXPECT_THAT(json::parse(refused->body)["error"].get<std::string>(), HasSubstr("Image\xEF\xBF\xBD"
+                                                                                "Classes"));
+}
+
 TEST(StudioFiles, WhatIsNoRegularFileIsRefusedWithoutWaitingOnIt) {
   StudioFixture studio;
   studio.OpenProject();
