@@ -25,9 +25,12 @@ constexpr char kBuildNoteName[] = ".velm-build";
 constexpr off_t kWriteByte = 0;
 constexpr off_t kBuildByte = 1;
 
-int OpenLockFile(const fs::path& project) {
+// -1 when the folder takes no new file (read-only), where no session can
+// change anything either; with `required`, that is an error too.
+int OpenLockFile(const fs::path& project, bool required) {
   const fs::path file = project / kLockName;
   const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (fd < 0 && !required && (errno == EROFS || errno == EACCES)) return -1;
   if (fd < 0) throw CommandError("cannot lock the project: " + file.string() + ": " + std::strerror(errno));
   return fd;
 }
@@ -60,7 +63,8 @@ std::string NowUtc() {
 }  // namespace
 
 ProjectLock ProjectLock::ForWriting(const fs::path& project, std::chrono::milliseconds patience) {
-  const int fd = OpenLockFile(project);
+  const int fd = OpenLockFile(project, false);
+  if (fd < 0) return ProjectLock(fd, {});
   const auto until = std::chrono::steady_clock::now() + patience;
   try {
     while (!TryLock(fd, kWriteByte)) {
@@ -77,7 +81,7 @@ ProjectLock ProjectLock::ForWriting(const fs::path& project, std::chrono::millis
 }
 
 ProjectLock ProjectLock::ForBuilding(const fs::path& project, const std::string& holder) {
-  const int fd = OpenLockFile(project);
+  const int fd = OpenLockFile(project, true);
   const fs::path note = project / kBuildNoteName;
   try {
     if (!TryLock(fd, kBuildByte)) {

@@ -14,7 +14,8 @@ namespace velmhost {
 class ProjectLock {
  public:
   // Waits up to `patience` while another session changes the project, then
-  // throws CommandError saying so.
+  // throws CommandError saying so. In a read-only folder, where nobody can
+  // change the project, it holds nothing.
   static ProjectLock ForWriting(const std::filesystem::path& project,
                                 std::chrono::milliseconds patience = std::chrono::seconds(10));
   // Never waits: throws CommandError naming the build that runs (its
