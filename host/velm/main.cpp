@@ -89,9 +89,9 @@ int main(int argc, char** argv) {
   AddProject(*importing, imported.project);
   importing->add_option("ARGUMENTS", imported.words, "[HOLDER/CLASS] FILE...")->required();
   importing->footer("Each FILE may be up to " + std::to_string(kMaxExampleBytes >> 20) +
-                    " MiB, the limit of one example file (as in the studio); files that the module's file dialog\n"
-                    "does not show (a .txt for a picture class) are skipped. Ctrl-C stops the import; the file it\n"
-                    "was copying is removed, not left in part.");
+                    " MiB, the limit of one example file (as in the studio); files\n"
+                    "that the module's file dialog does not show (a .txt for a picture class) are skipped.\n"
+                    "Ctrl-C stops the import; the file it was copying is removed, not left in part.");
   importing->callback([&] { run = [&](const Context& context) { return CommandImport(context, imported); }; });
 
   ConfigArguments configured;
