@@ -6,13 +6,17 @@
 //             without loading the detector; any other value detects anew
 'use strict';
 
-const { generateImagesTensors, getClasses } = require('./utils/images');
+const fs = require('fs');
+const path = require('path');
+const { decodeImage, getClasses } = require('./utils/images');
 const { loadFaceMeshDetector, convertRawResultToTrainData } = require('./utils/data');
 const { detectSettled } = require('./utils/mesh-features');
 const {
-  say, storeJSONData, readJSONData, saveTrainDatasetAsMultioutputCSV,
+  say, storeJSONData, readJSONData, saveTrainDatasetAsMultioutputCSV, requirePackage,
 } = require('./utils/fs');
 const { LeftOutSummary } = require('./utils/left-out');
+const { DetectionCache, detectorKey } = require('./utils/detection-cache');
+const { listPictures, pictureDetector, detectPictures } = require('./utils/detections');
 
 const IMAGES_PATH = './images/train';
 const ANNOTATIONS_FILE = './utils/annotations.json';
@@ -47,23 +51,52 @@ function checkStoredPredictions(predictions, classCount) {
   }
 }
 
+// The face mesh of a picture and of its mirror image, RECORDED_CALLS results
+// each (see detectSettled), as the detector run of detections.js takes it.
+async function loadMirroredMeshDetector() {
+  const tf = requirePackage('@tensorflow/tfjs');
+  const detector = await loadFaceMeshDetector();
+  return {
+    prepare: (bytes, file) => decodeImage(bytes, file, true),
+    detect: async (tensor) => {
+      const mirror = tf.reverse(tensor, 1);
+      try {
+        return [await detectSettled(detector, tensor, RECORDED_CALLS), await detectSettled(detector, mirror, RECORDED_CALLS)];
+      } finally {
+        tensor.dispose();
+        mirror.dispose();
+      }
+    },
+  };
+}
+
+// Results hold for the detectors' model files, the code that sets them up
+// and calls them, and the number of recorded calls.
+function meshDetectorKey() {
+  const models = ['face-detector', 'facemesh'].flatMap((folder) => {
+    const library = path.join('.', 'lib', folder);
+    return fs.readdirSync(library).sort().map((file) => path.join(library, file));
+  });
+  const code = ['data.js', 'mesh-features.js'].map((file) => path.join(__dirname, 'utils', file));
+  return detectorKey([...models, ...code], { recordedCalls: RECORDED_CALLS });
+}
+
 async function detectFaces(classes) {
   const labels = Object.keys(classes);
-  const samplesPerClass = await generateImagesTensors(IMAGES_PATH, { withHorizontalFlip: true, withOriginalSize: true });
-  const detector = await loadFaceMeshDetector();
+  const cache = new DetectionCache('face-mesh-train', meshDetectorKey());
   const summary = new LeftOutSummary('train', labels);
-  const predictions = [];
+  const predictions = labels.map(() => []);
+  const samplesPerClass = labels.map(() => 0);
   let found = 0;
-  for (let c = 0; c < samplesPerClass.length; c += 1) {
-    const entries = [];
-    for (let k = 0; k < samplesPerClass[c].length; k += 1) {
-      const { tensor, file } = samplesPerClass[c][k];
-      const results = await detectSettled(detector, tensor, RECORDED_CALLS);
-      tensor.dispose();
+  const detector = pictureDetector({ module: __filename, loader: 'loadMirroredMeshDetector' });
+  for await (const { classIndex: c, file, result } of detectPictures(listPictures(IMAGES_PATH), { cache, detector })) {
+    // The picture, then its mirror image.
+    for (const results of result) {
       for (const faces of results) {
-        console.log(`Class: ${c} - prediction for ${k} image`);
-        entries.push(faces);
+        console.log(`Class: ${c} - prediction for ${samplesPerClass[c]} image`);
+        predictions[c].push(faces);
       }
+      samplesPerClass[c] += 1;
       if (results.some((faces) => faces.length > 0)) {
         found += 1;
         summary.keep(labels[c]);
@@ -71,9 +104,9 @@ async function detectFaces(classes) {
         summary.leave(labels[c], file, 'no face found');
       }
     }
-    predictions.push(entries);
   }
-  const samples = samplesPerClass.reduce((total, samples) => total + samples.length, 0);
+  cache.save();
+  const samples = samplesPerClass.reduce((total, count) => total + count, 0);
   say(`a face in ${found} of ${samples} pictures and mirror images of ${labels.length} classes`);
   summary.report();
   if (found === 0) {
@@ -109,4 +142,4 @@ if (require.main === module) {
   });
 }
 
-module.exports = { parseArguments, checkStoredPredictions };
+module.exports = { parseArguments, checkStoredPredictions, loadMirroredMeshDetector };

@@ -59,25 +59,6 @@ async function loadImage(file, withOriginalSize = false, height = 360, width = 4
   return decodeImage(file, file, withOriginalSize, height, width);
 }
 
-// Per class in index order, the samples { tensor, file }; with the mirror on,
-// each file gives the picture and then its mirror image.
-async function generateImagesTensors(folder, {
-  withHorizontalFlip = false, withOriginalSize = false, height = 360, width = 480,
-} = {}) {
-  const tf = requirePackage('@tensorflow/tfjs');
-  const perClass = [];
-  for (const label of classFolders(folder)) {
-    const samples = [];
-    for (const file of classFiles(folder, label)) {
-      const tensor = await loadImage(path.join(folder, label, file), withOriginalSize, height, width);
-      samples.push({ tensor, file });
-      if (withHorizontalFlip) samples.push({ tensor: tf.reverse(tensor, 1), file });
-    }
-    perClass.push(samples);
-  }
-  return perClass;
-}
-
 // Node's fetch refuses file:// addresses, so a model is handed to the
 // TensorFlow.js loaders through an IO handler that reads the files itself.
 function fileModelHandler(modelJsonPath) {
@@ -129,7 +110,6 @@ module.exports = {
   classFiles,
   decodeImage,
   loadImage,
-  generateImagesTensors,
   fileModelHandler,
   useWasmBackend,
 };

@@ -136,6 +136,7 @@ test('stored predictions: refused when malformed or made for another class count
 function scratchProject(classes) {
   const project = fs.mkdtempSync(path.join(os.tmpdir(), 'moodaris-generator-'));
   const files = ['generate_dataset.js', 'utils/fs.js', 'utils/seeded-random.js', 'utils/images.js', 'utils/left-out.js',
+    'utils/progress.js', 'utils/detection-cache.js', 'utils/detections.js', 'utils/detection-worker.js',
     'utils/data.js', 'utils/mesh-features.js', 'utils/annotations.json', 'lib/face-detector/facemesh-detection-short.json',
     'lib/face-detector/facemesh-detection-short.bin', 'lib/facemesh/facemesh.json', 'lib/facemesh/facemesh.bin'];
   for (const file of files) {
