@@ -205,6 +205,10 @@ int LoopbackServer::Start(int port, const std::function<void(int)>& bound) {
     chosen = port;
   }
   if (chosen < 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port));
+  // httplib listens with a queue of 5: a page opening a few connections at
+  // once while others are served had its connections dropped and retried a
+  // second later. Listening again sets the queue.
+  ::listen(svr_sock_, SOMAXCONN);
   port_ = chosen;
   if (bound) bound(chosen);
   thread_ = std::thread([this] { listen_after_bind(); });

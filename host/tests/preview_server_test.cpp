@@ -187,6 +187,21 @@ TEST_F(Preview, StreamsALargeFileWithoutHoldingItInMemory) {
   EXPECT_LT(PeakResidentKiB() - before, 64 * 1024) << "KiB more at the peak while sending " << size << " bytes";
 }
 
+TEST_F(Preview, AnswersABurstOfConnectionsWithinASecond) {
+  // A queue of 5 waiting connections dropped the rest, which the clients
+  // sent again only a second later.
+  std::vector<std::future<std::chrono::steady_clock::duration>> answers;
+  for (int i = 0; i < 64; ++i) {
+    answers.push_back(std::async(std::launch::async, [this] {
+      const auto started = std::chrono::steady_clock::now();
+      const std::string answer = RawGet(port, "/index.html");
+      return answer.rfind("HTTP/1.1 200", 0) == 0 ? std::chrono::steady_clock::now() - started
+                                                  : std::chrono::steady_clock::duration::max();
+    }));
+  }
+  for (auto& answer : answers) EXPECT_LT(answer.get(), std::chrono::seconds(1));
+}
+
 TEST_F(Preview, StopsOnRequest) {
   server->Stop();
   httplib::Client client("127.0.0.1", port);

@@ -11,6 +11,7 @@
 'use strict';
 
 const { spawn, spawnSync } = require('node:child_process');
+const { Worker, isMainThread, parentPort, workerData } = require('node:worker_threads');
 const fs = require('fs');
 const http = require('http');
 const net = require('net');
@@ -52,6 +53,20 @@ function residentKiB(pid) {
 
 function percentile(sorted, fraction) {
   return sorted.length ? sorted[Math.min(sorted.length - 1, Math.floor(fraction * sorted.length))] : NaN;
+}
+
+// The downloads run on a thread of their own: hundreds of megabytes a second
+// through this process's event loop would delay the timing of the ordinary
+// requests, not the servers.
+async function downloads({ targets, until }) {
+  let whole = 0;
+  await Promise.all(targets.map(async ({ port, path: target }) => {
+    while (Date.now() < until) {
+      const outcome = await request(port, target, {}, { discard: true, timeout: 60000 });
+      if (outcome.status === 200 && outcome.bytes === LARGE_BYTES) whole++;
+    }
+  }));
+  parentPort.postMessage(whole);
 }
 
 async function main() {
@@ -116,6 +131,7 @@ async function main() {
 
   const until = Date.now() + SECONDS * 1000;
   const latencies = [];
+  const slowest = [];  // per kind of ordinary request
   const failures = [];
   const counts = { slowCut: 0, followed: 0, refusedFollowers: 0, downloaded: 0 };
   const auth = { Cookie: cookie };
@@ -135,6 +151,8 @@ async function main() {
     for (let i = index; Date.now() < until; i++) {
       const outcome = await ordinary[i % ordinary.length]();
       latencies.push(outcome.ms);
+      const kind = i % ordinary.length;
+      slowest[kind] = Math.max(slowest[kind] || 0, outcome.ms);
       if (outcome.status !== 200 && outcome.status !== 206) failures.push(`${i % ordinary.length}: ${outcome.status} ${outcome.error || ''}`);
     }
   }
@@ -171,20 +189,17 @@ async function main() {
     }
   }
 
-  async function downloader(index) {
-    while (Date.now() < until) {
-      const outcome = index % 2
-        ? await request(servePort, '/large.bin', {}, { discard: true, timeout: 60000 })
-        : await request(Number(files.port), `${files.pathname}large.bin`, {}, { discard: true, timeout: 60000 });
-      if (outcome.status === 200 && outcome.bytes === LARGE_BYTES) counts.downloaded++;
-    }
-  }
-
   const clients = [];
   for (let i = 0; i < CLIENTS.ordinary; i++) clients.push(ordinaryClient(i));
   for (let i = 0; i < CLIENTS.slow; i++) clients.push(slowLoop(i));
   for (let i = 0; i < CLIENTS.followers; i++) clients.push(follower());
-  for (let i = 0; i < CLIENTS.downloads; i++) clients.push(downloader(i));
+  const targets = Array.from({ length: CLIENTS.downloads }, (_, i) => (i % 2
+    ? { port: servePort, path: '/large.bin' } : { port: Number(files.port), path: `${files.pathname}large.bin` }));
+  const downloader = new Worker(__filename, { workerData: { targets, until } });
+  clients.push(new Promise((resolve, reject) => {
+    downloader.once('message', (whole) => { counts.downloaded = whole; resolve(); });
+    downloader.once('error', reject);
+  }));
   await Promise.all(clients);
   clearInterval(sampler);
   for (const [name, pid] of Object.entries(pids)) memory[name].end = residentKiB(pid);
@@ -210,13 +225,18 @@ async function main() {
     console.log(`${name} resident memory: start ${(figures.start / 1024).toFixed(1)} MiB, ` +
       `end ${(figures.end / 1024).toFixed(1)} MiB, peak ${(figures.peak / 1024).toFixed(1)} MiB`);
   }
+  console.log(`slowest per kind of ordinary request (ms): ${slowest.map((ms) => ms.toFixed(0)).join(', ')}`);
   if (failures.length) console.log(`failures (first 10): ${failures.slice(0, 10).join('; ')}`);
   const grew = Object.values(memory).some((figures) => figures.end - figures.start > GROWTH_LIMIT_KIB);
   const slow = latencies.at(-1) >= ORDINARY_LIMIT_MS;
   process.exitCode = failures.length || slow || grew ? 1 : 0;
 }
 
-main().catch((error) => {
-  console.error(error);
-  process.exitCode = 1;
-});
+if (isMainThread) {
+  main().catch((error) => {
+    console.error(error);
+    process.exitCode = 1;
+  });
+} else {
+  downloads(workerData);
+}
