@@ -41,8 +41,12 @@ def fresh_project(template, folder):
 
 def tree_memory(process):
     """Resident memory of a process and all its children, in bytes."""
+    try:
+        members = [process] + process.children(recursive=True)
+    except psutil.Error:  # a child ended while the tree was listed
+        return 0
     total = 0
-    for member in [process] + process.children(recursive=True):
+    for member in members:
         try:
             total += member.memory_info().rss
         except psutil.Error:
