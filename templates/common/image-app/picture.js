@@ -58,11 +58,13 @@ export function truncationProblem(bytes) {
 
 // The chosen file as a picture that has loaded and decoded whole, with its
 // data URL; a file that is cut short or is no picture the browser can decode
-// is refused with the reason.
+// is refused with the reason. The file is read once: it may be gone from the
+// disk by the time the picture loads.
 export async function readPicture(file) {
-  const problem = truncationProblem(new Uint8Array(await file.arrayBuffer()));
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  const problem = truncationProblem(bytes);
   if (problem) throw new Error(problem);
-  const source = await readAsDataURL(file);
+  const source = await readAsDataURL(new Blob([bytes], { type: file.type }));
   let picture;
   try {
     picture = await loadPicture(source);
