@@ -1,8 +1,11 @@
 """Rendering of the pose templates' sample pictures with POV-Ray (Debian's povray).
 
 The hand and body pictures are scenes made of rounded tubes (sphere sweeps)
-in front of a textured wall, lit by a soft area light; each picture is one
-scene text rendered to a JPEG of the size the detectors are fed (480 x 360).
+in front of a textured wall, lit by a soft area light of a random tint; each
+picture is one scene text rendered to a JPEG of the size the detectors are
+fed (480 x 360). The held-out pictures are made differently from the training
+ones: other wall patterns, stronger tints and a lower JPEG quality, so that a
+model is never judged on the look it learnt from.
 """
 
 from __future__ import annotations
@@ -60,13 +63,28 @@ def placement(turn: np.ndarray, pivot, position):
     return lambda point: turn @ (point - pivot) + position
 
 
+# Wall patterns (POV-Ray pigment patterns between two colours) and the
+# largest tint of the light, per style of picture.
+STYLES = {
+    "train": {"walls": ("bozo", "granite", "wrinkles"), "tint": 0.12, "quality": 90},
+    "held-out": {"walls": ("crackle", "gradient x", "marble turbulence 0.8", "leopard"), "tint": 0.25, "quality": 75},
+}
+
+
 def scene_text(tubes: list, place, rng: np.random.Generator, camera_distance: float,
-               look_at=(0.0, 0.0, 0.0), wall_distance: float = 40.0, floor: bool = False) -> str:
-    """A whole scene: camera in front on the -z side, the tubes, a wall behind them, a floor at y = 0."""
+               look_at=(0.0, 0.0, 0.0), wall_distance: float = 40.0, floor: bool = False,
+               elevation: float = 0.0, style: str = "train") -> str:
+    """A whole scene: camera in front on the -z side, raised by `elevation` degrees above the look-at point (below
+    when negative), the tubes, a wall behind them, a floor at y = 0."""
+    walls, tint = STYLES[style]["walls"], STYLES[style]["tint"]
     wall = rng.uniform(0.25, 0.9, size=3)
-    wall_dark = wall * rng.uniform(0.6, 0.9)
+    wall_dark = wall * rng.uniform(0.45, 0.9)
+    pattern = walls[rng.integers(len(walls))]
     d = camera_distance
-    light = np.asarray(look_at) + np.array([rng.uniform(-0.6, 0.6) * d, rng.uniform(0.3, 0.9) * d, -1.2 * d])
+    light = np.asarray(look_at) + np.array([rng.uniform(-0.8, 0.8) * d, rng.uniform(-0.2, 0.9) * d, -1.2 * d])
+    light_colour = rng.uniform(0.8, 1.3) * (1 + rng.uniform(-tint, tint, size=3))
+    up = math.radians(elevation)
+    camera = np.asarray(look_at) + d * np.array([0.0, math.sin(up), -math.cos(up)])
     floor_text = ""
     if floor:
         ground = rng.uniform(0.2, 0.7, size=3)
@@ -77,13 +95,13 @@ def scene_text(tubes: list, place, rng: np.random.Generator, camera_distance: fl
 global_settings {{ assumed_gamma 1.0 }}
 #macro Skin(C) pigment {{ rgb C }} normal {{ granite 0.04 scale 0.6 }}
   finish {{ ambient 0.18 diffuse 0.75 specular 0.12 roughness 0.04 }} #end
-camera {{ location <{look_at[0]:.3f}, {look_at[1]:.3f}, {-camera_distance:.3f}>
+camera {{ location {vector(camera)}
   look_at {vector(look_at)} angle 40 right x*{WIDTH / HEIGHT:.4f} }}
-light_source {{ {vector(light)} color rgb 1.1 area_light <{0.12 * d:.3f}, 0, 0>, <0, {0.12 * d:.3f}, 0>, 2, 2
+light_source {{ {vector(light)} color rgb {vector(light_colour)} area_light <{0.12 * d:.3f}, 0, 0>, <0, {0.12 * d:.3f}, 0>, 2, 2
   adaptive 1 jitter }}
-light_source {{ <{look_at[0]:.3f}, {look_at[1]:.3f}, {-d:.3f}> color rgb 0.35 shadowless }}
+light_source {{ {vector(camera)} color rgb {rng.uniform(0.2, 0.45):.3f} shadowless }}
 {floor_text}
-plane {{ z, {wall_distance:.3f} pigment {{ bozo color_map {{ [0 rgb {vector(wall)}] [1 rgb {vector(wall_dark)}] }}
+plane {{ z, {wall_distance:.3f} pigment {{ {pattern} color_map {{ [0 rgb {vector(wall)}] [1 rgb {vector(wall_dark)}] }}
   scale {rng.uniform(3, 12):.3f} }} finish {{ ambient 0.25 diffuse 0.7 }} }}
 """
     return header + "\n".join(tube.text(place) for tube in tubes) + "\n"
@@ -104,18 +122,20 @@ def render(scene: str, target: Path, quality: int = 90) -> None:
 
 
 def render_poses(description: str, poses, scene, default_count: int, argv=None) -> int:
-    """The command line of a pose renderer: OUTPUT [--count N] [--seed S].
+    """The command line of a pose renderer: OUTPUT [--count N] [--seed S] [--held-out].
 
     Writes OUTPUT/<pose>/<pose>_NN.jpg, `count` pictures of each pose in turn,
-    each from scene(pose, rng) with one random generator seeded once.
+    each from scene(pose, rng, style) with one random generator seeded once.
     """
     parser = argparse.ArgumentParser(description=description)
     parser.add_argument("output", type=Path)
     parser.add_argument("--count", type=int, default=default_count, help="pictures per pose")
     parser.add_argument("--seed", type=int, default=2026)
+    parser.add_argument("--held-out", action="store_true", help="in the held-out style (other walls and tints)")
     args = parser.parse_args(argv)
+    style = "held-out" if args.held_out else "train"
     rng = np.random.default_rng(args.seed)
     for pose in poses:
         for number in range(1, args.count + 1):
-            render(scene(pose, rng), args.output / pose / f"{pose}_{number:02d}.jpg")
+            render(scene(pose, rng, style), args.output / pose / f"{pose}_{number:02d}.jpg", STYLES[style]["quality"])
     return 0

@@ -14,6 +14,8 @@ const { LeftOutSummary } = require('./left-out');
 const { DetectionCache, detectorKey } = require('./detection-cache');
 const { listPictures, pictureDetector, detectPictures } = require('./detections');
 const { featureFunction } = require('./pose-features');
+const { augmentDetection } = require('./pose-augment');
+const { seededRandom } = require('./seeded-random');
 
 const IMAGES_PATH = path.join('.', 'images', 'train');
 const CLASS_MAP_FILE = './model_info.json';
@@ -126,18 +128,20 @@ function readStoredPredictions(kind, labels) {
   return predictions;
 }
 
-function featureRows(kind, predictions) {
+// Per detection with a hand or a body, the rows of it and of its augmented
+// copies (pose-augment.js), the same on every run.
+function featureRows(kind, predictions, random = seededRandom()) {
   const { modelType, predictionsFile } = KINDS[kind];
   const features = featureFunction(modelType);
   const rows = [];
   predictions.forEach((entries, c) => entries.forEach((entry, k) => {
-    let values;
+    let copies;
     try {
-      values = features(entry);
+      copies = features(entry) ? augmentDetection(entry, modelType, random).map(features) : [];
     } catch (error) {
       throw new Error(`${predictionsFile}: class ${c}, entry ${k}: ${error.message}`);
     }
-    if (values) rows.push([...values, c]);
+    for (const values of copies) if (values) rows.push([...values, c]);
   }));
   return rows;
 }
@@ -156,14 +160,16 @@ async function main(kind, argv) {
   }
   const rows = featureRows(kind, predictions);
   const samples = predictions.reduce((total, entries) => total + entries.length, 0);
+  const features = featureFunction(KINDS[kind].modelType);
+  const found = predictions.reduce((total, entries) => total + entries.filter((entry) => features(entry)).length, 0);
   if (rows.length === 0) {
     throw new Error(`no ${KINDS[kind].subject} was found in any of the ${samples} samples of ${IMAGES_PATH}, `
       + 'so no feature table can be formed; none was written');
   }
   saveTrainDatasetAsCSV(rows);
   storeJSONData(classMap(kind, classes), CLASS_MAP_FILE);
-  say(`a ${KINDS[kind].subject} in ${rows.length} of ${samples} samples (pictures and their mirror images) `
-    + `of ${labels.length} classes`);
+  say(`a ${KINDS[kind].subject} in ${found} of ${samples} samples (pictures and their mirror images) `
+    + `of ${labels.length} classes; ${rows.length} rows with the augmented copies`);
 }
 
 // Runs the generator as a command: a failure is one clear line and exit code 1.

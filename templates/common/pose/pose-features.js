@@ -14,6 +14,8 @@
   const FRAME_HEIGHT = 360;
 
   const HAND_LANDMARKS = 21;
+  // Pixels: a hand's box narrower or lower than this has no area.
+  const FLAT = 1e-6;
   // Landmark 0 is the base of the palm; each finger runs from it outwards.
   const FINGERS = {
     thumb: [1, 2, 3, 4],
@@ -52,7 +54,15 @@
       rotation: true,
       skipFrames: 0,
       skipTime: 0,
-      minConfidence: 0.5,
+      // Both the box and the landmark score must reach it. Measured on 80
+      // rendered hands of many sizes, shrunk to 160 to 960 pixels wide
+      // (tools/sample_data/hand/detector_rates.js): 0.5 found 61 to 64 of
+      // them, 0.3 65 to 67, 0.2 68 to 72; of ten photographs without a hand
+      // (fruit, a board, a plant, ...) 0.5 took two for a hand, 0.3 three,
+      // 0.2 five. The full landmark network found exactly as many as the
+      // lite one (the box network decides), a frame of 640 x 480 no more
+      // than 480 x 360, a second hand allowed none more.
+      minConfidence: 0.3,
       iouThreshold: 0.2,
       maxDetected: 1,
       landmarks: true,
@@ -70,16 +80,20 @@
   // (so that the features of every hand span 0 to 1) and the landmarks
   // [x, y, z] in pixels of the picture. The detector's own result has a box
   // from its first stage that the landmarks may leave.
-  function handFromDetection(detected) {
-    const landmarks = (detected.keypoints || []).map(([x, y, z]) => [x, y, z || 0]);
-    if (landmarks.length !== HAND_LANDMARKS || !landmarks.every(([x, y]) => finite(x) && finite(y))) return null;
+  function handFromLandmarks(landmarks, confidence) {
     const xs = landmarks.map(([x]) => x);
     const ys = landmarks.map(([, y]) => y);
     return {
-      handInViewConfidence: detected.score,
+      handInViewConfidence: confidence,
       boundingBox: { topLeft: [Math.min(...xs), Math.min(...ys)], bottomRight: [Math.max(...xs), Math.max(...ys)] },
       landmarks,
     };
+  }
+
+  function handFromDetection(detected) {
+    const landmarks = (detected.keypoints || []).map(([x, y, z]) => [x, y, z || 0]);
+    if (landmarks.length !== HAND_LANDMARKS || !landmarks.every(([x, y]) => finite(x) && finite(y))) return null;
+    return handFromLandmarks(landmarks, detected.score);
   }
 
   // The hands of one detection, as kept: a list, empty when no hand was found.
@@ -87,20 +101,40 @@
     return ((result && result.hand) || []).map(handFromDetection).filter((hand) => hand !== null);
   }
 
-  // Landmarks 1 to 20 relative to the hand's box: 40 values, or null when
-  // there is no hand or its box has no width or height. (The engine's glue
-  // puts them on its grid, in training and in the app alike.)
+  // A hand's landmarks turned about the base of the palm (landmark 0) until
+  // the line to the middle finger's knuckle (landmark 9) points up. A pose
+  // of the hand is the same whichever way the hand is held: upright, on its
+  // side, pointing down. With the landmarks as found, five-fold
+  // cross-validation by picture on the rendered sample hands (held at any
+  // angle up to 95 degrees either side of upright) named 0.86 to 0.90
+  // right; turned upright, 0.92 to 0.96.
+  function uprightLandmarks(landmarks) {
+    const [x0, y0] = landmarks[0];
+    const [x9, y9] = landmarks[9];
+    const turn = -Math.PI / 2 - Math.atan2(y9 - y0, x9 - x0);
+    const cos = Math.cos(turn);
+    const sin = Math.sin(turn);
+    return landmarks.map(([x, y]) => [x0 + cos * (x - x0) - sin * (y - y0), y0 + sin * (x - x0) + cos * (y - y0)]);
+  }
+
+  // Landmarks 1 to 20 turned upright, relative to the box of all 21 turned
+  // upright: 40 values, or null when there is no hand or that box has no
+  // width or height. (The engine's glue puts them on its grid, in training
+  // and in the app alike.)
   function handFeatures(hands) {
     const hand = hands && hands[0];
-    if (!hand) return null;
-    const [x1, y1] = hand.boundingBox.topLeft;
-    const [x2, y2] = hand.boundingBox.bottomRight;
-    const width = x2 - x1;
-    const height = y2 - y1;
-    if (!(width > 0 && height > 0) || hand.landmarks.length !== HAND_LANDMARKS) return null;
+    if (!hand || hand.landmarks.length !== HAND_LANDMARKS) return null;
+    const landmarks = uprightLandmarks(hand.landmarks);
+    const xs = landmarks.map(([x]) => x);
+    const ys = landmarks.map(([, y]) => y);
+    const [x1, y1] = [Math.min(...xs), Math.min(...ys)];
+    const width = Math.max(...xs) - x1;
+    const height = Math.max(...ys) - y1;
+    // A turn leaves rounding errors: a hand thinner than this is flat.
+    if (!(width > FLAT && height > FLAT)) return null;
     const features = [];
     for (let i = 1; i < HAND_LANDMARKS; i += 1) {
-      const [x, y] = hand.landmarks[i];
+      const [x, y] = landmarks[i];
       features.push((x - x1) / width, (y - y1) / height);
     }
     return features;
@@ -194,7 +228,9 @@
     BODY_PARTS,
     HAND_DETECTOR_SETTINGS,
     BODY_MODEL_FILE,
+    handFromLandmarks,
     handsFromDetection,
+    uprightLandmarks,
     handFeatures,
     poseFromDetection,
     bodyBox,

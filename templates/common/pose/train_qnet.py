@@ -31,13 +31,16 @@ MODEL_INFO = "model_info.json"
 # rendered pictures of each template (tests/pictures/SOURCES.md; the hand
 # detector finds 53 of the hands) the models named 0.66 and 0.71 right with
 # grown intervals, all with three.
+# A template's config.py may name another count (qnet_intervals); the hand
+# template's names five and says why.
 FEATURE_INTERVALS = 3
 
 
 def main():
     table_outputs(TRAINING_TABLE, "generate_dataset.js")
     xs, ys = read_engine_table(TRAINING_TABLE, 1)
-    handle = train_engine(xs, ys, 1, config.qnet_epochs, intervals=FEATURE_INTERVALS)
+    intervals = getattr(config, "qnet_intervals", FEATURE_INTERVALS)
+    handle = train_engine(xs, ys, 1, config.qnet_epochs, intervals=intervals)
 
     os.makedirs(config.model_path, exist_ok=True)
     save_engine(pyqnet, handle, config.model_path)

@@ -10,6 +10,7 @@ const os = require('os');
 const path = require('path');
 const { test } = require('node:test');
 const sharp = require('sharp');
+const { COPIES } = require('../../common/pose/pose-augment');
 
 const TEMPLATES = path.resolve(__dirname, '..', '..');
 const NODE_MODULES = path.resolve(TEMPLATES, '..', 'node_modules');
@@ -18,9 +19,9 @@ const KINDS = {
   body: { template: 'figurant', predictions: 'humanpose_predictions.json', features: 24 },
 };
 
-// 21 landmarks on a slant; `shift` moves some so that classes differ.
+// 21 landmarks on an uneven slant; `shift` moves some so that classes differ.
 function storedHand(shift) {
-  const landmarks = Array.from({ length: 21 }, (_, i) => [100 + 10 * i + (i % 4 === 0 ? shift : 0), 40 + 6 * i, 0]);
+  const landmarks = Array.from({ length: 21 }, (_, i) => [100 + 10 * i + (i % 4 === 0 ? shift : 0), 40 + 6 * i + (i % 3) * 5, 0]);
   return [{ handInViewConfidence: 0.9, boundingBox: { topLeft: [110, 46], bottomRight: [300 + shift, 160] }, landmarks }];
 }
 
@@ -74,14 +75,17 @@ for (const [kind, { template, predictions, features }] of Object.entries(KINDS))
       const { text, header, rows } = readTable(project);
       assert.deepEqual(header, [...Array.from({ length: features }, (_, i) => `in${i + 1}`), 'out1']);
       assert.ok(!text.endsWith('\n') && !text.includes('\r'));
-      assert.equal(rows.length, 3);
-      assert.deepEqual(rows.map((row) => row[features]).sort(), ['0', '1', '1']);
+      // Each detection with its mirror image and their random copies.
+      const copies = 2 * (COPIES + 1);
+      assert.equal(rows.length, 3 * copies);
+      assert.deepEqual(rows.map((row) => row[features]).sort(), [...Array(copies).fill('0'), ...Array(2 * copies).fill('1')]);
       for (const row of rows) {
         assert.equal(row.length, features + 1);
         // Shortest text that reads back to the same double; whole numbers bare.
         for (const value of row) assert.equal(String(Number(value)), value);
-        assert.ok(row.includes('0') && row.includes('1'), 'the box edges give 0 and 1');
       }
+      const values = rows.flatMap((row) => row.slice(0, features));
+      assert.ok(values.includes('0') && values.includes('1'), 'the box edges give 0 and 1');
       const classMap = JSON.parse(fs.readFileSync(path.join(project, 'model_info.json'), 'utf8'));
       assert.deepEqual(classMap.classes, { a_first: 0, b_second: 1 });
       assert.equal(classMap.name, 'default');

@@ -9,9 +9,9 @@ const {
   convertRawResultToTrainData,
 } = require('../../common/pose/pose-features');
 
-// 21 landmarks: landmark i at (100 + 10 i, 50 + 5 i), z = i.
+// 21 landmarks: landmark i at (100 + 10 i, 50 + 5 i + 7 (i mod 3)), z = i.
 function landmarks() {
-  return Array.from({ length: 21 }, (_, i) => [100 + 10 * i, 50 + 5 * i, i]);
+  return Array.from({ length: 21 }, (_, i) => [100 + 10 * i, 50 + 5 * i + (i % 3) * 7, i]);
 }
 
 function hand(points, box) {
@@ -51,16 +51,41 @@ test('the kept hands: none found, or results that are no hand, give an empty lis
   assert.deepEqual(handsFromDetection({ hand: [{ keypoints: broken }] }), []);
 });
 
-test('hand features: landmarks 1 to 20 relative to the box, the box edges exactly 0 and 1', () => {
-  const points = landmarks();
-  // Landmark 0 lies outside the box: it is left out of the features.
-  points[0] = [0, 0, 0];
-  const features = handFeatures([hand(points, { topLeft: [110, 55], bottomRight: [300, 150] })]);
+// An upright hand: landmark 9 straight above landmark 0; landmark 20 the
+// leftmost, 12 the topmost, 4 the rightmost, 0 the lowest.
+function uprightHand() {
+  const points = Array.from({ length: 21 }, (_, i) => [200 + (i % 5) * 4, 300 - 8 * i, 0]);
+  points[0] = [210, 320, 0];
+  points[9] = [210, 230, 0];
+  points[12] = [212, 100, 0];
+  points[4] = [290, 250, 0];
+  points[20] = [150, 180, 0];
+  return points;
+}
+
+// The points turned by `degrees` about (cx, cy).
+function turned(points, degrees, [cx, cy] = [240, 180]) {
+  const a = (degrees * Math.PI) / 180;
+  return points.map(([x, y, z]) => [cx + Math.cos(a) * (x - cx) - Math.sin(a) * (y - cy),
+    cy + Math.sin(a) * (x - cx) + Math.cos(a) * (y - cy), z]);
+}
+
+test('hand features: landmarks 1 to 20 of the upright hand relative to its box, whichever way it is held', () => {
+  const features = handFeatures([hand(uprightHand())]);
   assert.equal(features.length, 40);
-  assert.deepEqual(features.slice(0, 2), [0, 0]);
-  assert.deepEqual(features.slice(38), [1, 1]);
-  assert.deepEqual(features.slice(18, 20), [(200 - 110) / 190, (100 - 55) / 95]);
-  assert.ok(features.every((value) => Number.isFinite(value)));
+  // Box x 150 to 290, y 100 to 320.
+  const at = (i) => features.slice(2 * (i - 1), 2 * i);
+  assert.deepEqual(at(4), [1, 150 / 220]);
+  assert.deepEqual(at(12), [62 / 140, 0]);
+  assert.deepEqual(at(20), [0, 80 / 220]);
+  assert.deepEqual(at(9), [60 / 140, 130 / 220]);
+  // Held sideways, upside down or at a slant, about any point: the same features.
+  for (const [degrees, centre] of [[90, [240, 180]], [180, [0, 0]], [-37, [400, 10]], [143, [210, 320]]]) {
+    const other = handFeatures([hand(turned(uprightHand(), degrees, centre))]);
+    other.forEach((value, i) => assert.ok(Math.abs(value - features[i]) < 1e-9, `${degrees} degrees, feature ${i}`));
+  }
+  // The box the detector's result gives (the drawing's) plays no part.
+  assert.deepEqual(handFeatures([hand(uprightHand(), { topLeft: [0, 0], bottomRight: [5, 5] })]), features);
 });
 
 test('hand features: only the first hand counts; no hand or a flat box gives none', () => {

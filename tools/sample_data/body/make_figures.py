@@ -1,10 +1,11 @@
 """Renders the body pose template's sample pictures: a standing figure with arms up or arms down.
 
-Usage: python make_figures.py OUTPUT_FOLDER [--count N] [--seed S]
+Usage: python make_figures.py OUTPUT_FOLDER [--count N] [--seed S] [--held-out]
 Writes OUTPUT_FOLDER/<pose>/<pose>_NN.jpg. Needs Debian's povray, numpy and Pillow.
 Each picture is one figure facing the camera (head with hair, eyes and nose,
 shirt, trousers, shoes), with random arm and leg angles, proportions, colours,
-turn, place, wall and light.
+turn, place, camera height (from well below the hips to well above the head),
+wall and light.
 """
 
 from __future__ import annotations
@@ -79,11 +80,15 @@ def figure_tubes(pose: str, rng: np.random.Generator) -> list:
     return tubes
 
 
-def figure_scene(pose: str, rng: np.random.Generator) -> str:
-    turn = rotation(yaw=rng.uniform(-25, 25), pitch=0.0, roll=rng.uniform(-4, 4))
+def figure_scene(pose: str, rng: np.random.Generator, style: str) -> str:
+    turn = rotation(yaw=rng.uniform(-30, 30), pitch=0.0, roll=rng.uniform(-4, 4))
     place = placement(turn, (0.0, 0.0, 0.0), (rng.uniform(-40, 40), 0.0, rng.uniform(-20, 20)))
-    return scene_text(figure_tubes(pose, rng), place, rng, camera_distance=rng.uniform(390, 470),
-                      look_at=(0.0, rng.uniform(100, 118), 0.0), wall_distance=150.0, floor=True)
+    distance, look_at = rng.uniform(390, 520), (0.0, rng.uniform(100, 118), 0.0)
+    # The camera from a hand's breadth above the floor to high above the head.
+    height = rng.uniform(25, 380)
+    elevation = math.degrees(math.asin((height - look_at[1]) / distance))
+    return scene_text(figure_tubes(pose, rng), place, rng, camera_distance=distance, look_at=look_at,
+                      wall_distance=150.0, floor=True, elevation=elevation, style=style)
 
 
 if __name__ == "__main__":

@@ -1,9 +1,11 @@
 """Renders the hand pose template's sample pictures: an open hand and a pointing hand.
 
-Usage: python make_hands.py OUTPUT_FOLDER [--count N] [--seed S]
+Usage: python make_hands.py OUTPUT_FOLDER [--count N] [--seed S] [--held-out]
 Writes OUTPUT_FOLDER/<pose>/<pose>_NN.jpg. Needs Debian's povray, numpy and Pillow.
-Each picture is one right hand on its forearm, palm towards the camera, with
-random finger spread and bend, skin tone, sleeve, turn, size, place, wall and light.
+Each picture is one hand on its forearm, a right or a left one, most often its
+palm towards the camera, now and then its back, with random proportions,
+finger spread and bend, skin tone, sleeve, turn, size, place, camera height,
+wall and light.
 """
 
 from __future__ import annotations
@@ -49,15 +51,18 @@ def finger_bends(pose: str, finger: str, rng: np.random.Generator):
 
 
 def hand_tubes(pose: str, rng: np.random.Generator) -> list:
-    skin = np.array(SKIN_TONES[rng.integers(len(SKIN_TONES))]) * rng.uniform(0.92, 1.05)
+    skin = np.array(SKIN_TONES[rng.integers(len(SKIN_TONES))]) * rng.uniform(0.88, 1.08)
     towards_camera = np.array([0.0, 0.0, -1.0])
     tubes = []
-    spread = rng.uniform(0.5, 1.5) if pose == "open" else rng.uniform(0.2, 0.6)
+    spread = rng.uniform(0.4, 1.6) if pose == "open" else rng.uniform(0.1, 0.7)
+    # Longer or shorter, thinner or thicker fingers than the model's.
+    length, thickness = rng.uniform(0.85, 1.15), rng.uniform(0.85, 1.15)
     for finger, (x, y) in KNUCKLES.items():
         angle = math.radians(SPREAD[finger] * spread)
         up = np.array([math.sin(angle), math.cos(angle), 0.0])
-        points = chain((x, y, 0.0), up, towards_camera, finger_bends(pose, finger, rng), SEGMENTS[finger])
-        tubes.append(Tube(points, list(FINGER_RADII), skin))
+        segments = [segment * length for segment in SEGMENTS[finger]]
+        points = chain((x, y, 0.0), up, towards_camera, finger_bends(pose, finger, rng), segments)
+        tubes.append(Tube(points, [radius * thickness for radius in FINGER_RADII], skin))
         # The palm: one broad tube from the wrist to each knuckle ...
         tubes.append(Tube([(x * 0.7, 1.2, 0.2), (x, y - 0.3, 0.2)], [1.45, 1.2], skin))
     # ... and across it, so that it is one flat slab.
@@ -83,11 +88,18 @@ def hand_tubes(pose: str, rng: np.random.Generator) -> list:
     return tubes
 
 
-def hand_scene(pose: str, rng: np.random.Generator) -> str:
-    turn = rotation(yaw=rng.uniform(-30, 30), pitch=rng.uniform(-15, 15), roll=rng.uniform(-30, 30))
-    position = (rng.uniform(-4, 4), rng.uniform(-2, 2), 0.0)
+def hand_scene(pose: str, rng: np.random.Generator, style: str) -> str:
+    # A left hand is the right hand's mirror image; one in four shows its back.
+    # Fingers up, sideways or anything between, as hands are held and photographed.
+    side = np.diag([-1.0 if rng.random() < 0.5 else 1.0, 1.0, 1.0])
+    back = 180.0 if rng.random() < 0.25 else 0.0
+    turn = rotation(yaw=back + rng.uniform(-35, 35), pitch=rng.uniform(-20, 20), roll=rng.uniform(-95, 95)) @ side
+    # From filling most of the picture to a sixth of its height.
+    distance = rng.uniform(45, 150)
+    position = np.array([rng.uniform(-1, 1), rng.uniform(-0.5, 0.5), 0.0]) * (distance * 0.12)
     place = placement(turn, (0.0, 7.0, 0.0), position)
-    return scene_text(hand_tubes(pose, rng), place, rng, camera_distance=rng.uniform(42, 58))
+    return scene_text(hand_tubes(pose, rng), place, rng, camera_distance=distance,
+                      elevation=rng.uniform(-25, 25), style=style)
 
 
 if __name__ == "__main__":
