@@ -101,10 +101,12 @@ async function onTypeToggle() {
 }
 
 async function load() {
-  classNames = await loadClassNames(CLASS_MAP_URL);
   const warmUpPicture = await loadPicture(WARMUP_PICTURE_URL);
+  // The worker loads its models while the page fetches the class map.
   const detector = new DetectorWorker(WORKER_URL);
-  const { outputs } = await detector.initialize({ imageData: picturePixels(warmUpPicture) });
+  const initialized = detector.initialize({ imageData: picturePixels(warmUpPicture) });
+  classNames = await loadClassNames(CLASS_MAP_URL);
+  const { outputs } = await initialized;
   checkEngine({ NCLASS: outputs }, classNames);
   worker = detector;
   // The page's own share of a classification (the picture's pixels, the

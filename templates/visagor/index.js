@@ -89,9 +89,11 @@ async function onTypeToggle() {
 }
 
 async function load() {
-  classNames = await loadClassNames(CLASS_MAP_URL);
+  // The worker loads its models while the page fetches the class map.
   const detector = new DetectorWorker(WORKER_URL);
-  const { backend, outputs } = await detector.initialize();
+  const initialized = detector.initialize();
+  classNames = await loadClassNames(CLASS_MAP_URL);
+  const { backend, outputs } = await initialized;
   console.log(`TensorFlow.js back end: ${backend}`);
   checkEngine({ NCLASS: outputs }, classNames);
   worker = detector;

@@ -155,10 +155,12 @@ export function startPosePage(app) {
   }
 
   async function load() {
+    // The detector loads while the page fetches the class map and the engine.
+    const started = loadPicture(WARM_UP_PICTURE).then((picture) => startDetector(app, picture));
     classNames = await loadClassNames(CLASS_MAP_URL);
     ({ qnet } = await import(ENGINE_URL));
     checkEngine(qnet, classNames, { outputsPerClass: false });
-    detector = await startDetector(app, await loadPicture(WARM_UP_PICTURE));
+    detector = await started;
     // Ready: with no picture chosen yet, Start does nothing.
     startButton.disabled = false;
   }
