@@ -34,8 +34,8 @@ SAMPLE_EVERY = 0.2
 NEW_EXAMPLES = 10
 
 
-def fresh_project(template, folder):
-    shutil.copytree(os.path.join(TEMPLATES, template), folder, symlinks=True,
+def fresh_project(templates, template, folder):
+    shutil.copytree(os.path.join(templates, template), folder, symlinks=True,
                     ignore=shutil.ignore_patterns(*BUILD_LEFTOVERS, "*_predictions.json"))
 
 
@@ -122,6 +122,7 @@ def main():
     parser.add_argument("--factors", default="1,5,20")
     parser.add_argument("--work", default=None, help="folder for the projects (a temporary one by default)")
     parser.add_argument("--no-rebuild", action="store_true", help="skip the rebuild after new examples")
+    parser.add_argument("--templates", default=TEMPLATES, help="a folder of staged templates (the repository's own by default)")
     arguments = parser.parse_args()
     work = arguments.work or tempfile.mkdtemp(prefix="scale-build-")
     print("projects in %s; %d cores; timings are noisy on a shared machine, compare ratios" % (work, os.cpu_count()))
@@ -130,7 +131,7 @@ def main():
         for factor in (int(text) for text in arguments.factors.split(",")):
             project = os.path.join(work, "%s-%dx" % (kind, factor))
             shutil.rmtree(project, ignore_errors=True)
-            fresh_project(template, project)
+            fresh_project(arguments.templates, template, project)
             examples = enlarge(os.path.join(project, data), factor)
             steps, lines = run_build(project)
             report(kind, factor, examples, unit, "from scratch", steps, lines)
