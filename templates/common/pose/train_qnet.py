@@ -28,7 +28,7 @@ MODEL_INFO = "model_info.json"
 # 0 or 1) shared one interval across the classes. On the sample pictures,
 # five-fold cross-validation by picture gave 0.56 to 0.68 (hand) and 0.64 to
 # 0.68 (body) with grown intervals, 0.96 and 1.0 with three; of 80 new
-# rendered pictures of each template (tests/pictures/SOURCES.md; the hand
+# rendered pictures of each template (the renderer of that time; the hand
 # detector finds 53 of the hands) the models named 0.66 and 0.71 right with
 # grown intervals, all with three.
 # A template's config.py may name another count (qnet_intervals); the hand
