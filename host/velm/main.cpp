@@ -27,9 +27,11 @@ const char kFooter[] =
 
 const char kStudioFooter[] =
     "The studio serves 127.0.0.1 only. The printed address carries an access token; the page\n"
-    "keeps it as a cookie, and every request without one of the two is refused. Thumbnails are\n"
-    "cached in $XDG_CACHE_HOME/velm/thumbnails, recent projects kept in\n"
-    "$XDG_STATE_HOME/velm/studio-recent.json. Ctrl-C stops it.";
+    "keeps it as a cookie, and every request without one of the two is refused. The browser is\n"
+    "opened with a code good for one request, never the token, which other users could read in\n"
+    "the process list. Previews and project files come from another port that reaches no\n"
+    "route of the studio. Thumbnails are cached in $XDG_CACHE_HOME/velm/thumbnails, recent\n"
+    "projects kept in $XDG_STATE_HOME/velm/studio-recent.json. Ctrl-C stops it.";
 
 const char kPublishFooter[] =
     "The account also comes from VELM_PUBLISH_HOST, VELM_PUBLISH_PORT and VELM_PUBLISH_LOGIN\n"
