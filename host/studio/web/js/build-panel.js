@@ -50,7 +50,8 @@ export function createBuildPanel() {
 
   async function showResults() {
     const found = await get('/api/project/results');
-    results.replaceChildren(
+    // Absent parts are left out: replaceChildren would show a null as "null".
+    results.replaceChildren(...[
       found.accuracy ? h('p', { id: 'accuracy' }, 'Test accuracy: ', h('strong', {}, found.accuracy)) : null,
       h('div', { class: 'charts' }, found.charts.flatMap(chartsOf)),
       found.missingCurves.length
@@ -58,7 +59,8 @@ export function createBuildPanel() {
         : null,
       ...found.reports.map((report) => h('figure', { class: 'report' },
         h('figcaption', {}, h('a', { href: fileUrl(report), target: '_blank' }, report)),
-        h('object', { data: fileUrl(report), type: 'application/pdf', width: '100%', height: 480 }))));
+        h('object', { data: fileUrl(report), type: 'application/pdf', width: '100%', height: 480 }))),
+    ].filter(Boolean));
   }
 
   function follow(from) {
