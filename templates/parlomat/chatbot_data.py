@@ -7,7 +7,8 @@ import numpy as np
 import config
 from utils.log_utils import warn
 from utils.model_files import read_json
-from utils.text_utils import fit_tokenizer, padded_sequences, read_topic_file, tagged_answer, topic_files
+from utils.text_utils import ANSWER_END, ANSWER_START, fit_tokenizer, padded_sequences, read_topic_file, tagged_answer
+from utils.text_utils import topic_files
 
 MODELS_LIST = os.path.join(os.path.dirname(config.model_path), "models.json")
 QUESTION_TABLE = os.path.join(config.train_path_classification, "train_data.csv")
@@ -39,9 +40,21 @@ class Topic:
     def folder(self):
         return os.path.join(config.model_path, self.name)
 
+    def answer_entries(self):
+        """Every answer of the topic once, in the order of first appearance: its text as written, and its tokens
+        from "start" to "end", among which the apps choose their reply."""
+        entries, seen = [], set()
+        for answer, tokens in zip(self.answers, self.decoder_input.tolist()):
+            text = answer[len(ANSWER_START):-len(ANSWER_END)]
+            if text not in seen:
+                seen.add(text)
+                entries.append({"text": text, "tokens": [token for token in tokens if token != 0]})
+        return entries
+
     def list_entry(self):
         return {"name": self.name, "max_features": self.vocabulary_size, "maxlen_questions": self.maxlen_questions,
-                "maxlen_answers": self.maxlen_answers, "dictionary": self.dictionary}
+                "maxlen_answers": self.maxlen_answers, "dictionary": self.dictionary,
+                "answers": self.answer_entries()}
 
 
 def read_topic(path):

@@ -15,6 +15,6 @@ batch_size = 1
 keras_epochs = 250
 qnet_epochs = 1000
 
-max_features = 3000
+max_features = 20000
 sequence_length = 10
 embedding_dim = 40

@@ -1,26 +1,18 @@
 """The chat bot's networks: the question classifier, and per topic an encoder and a decoder of LSTM units.
 
-The classifier's pooled 32 features, and the decoder's outputs at every
-answer step, are what the engine learns from; the browser runs the same
-networks and the engine models.
+The classifier's pooled 128 features (over pretrained word vectors), and the
+decoder's outputs at every answer step, are what the engine learns from; the
+browser runs the same networks and the engine models.
 """
 import tf_keras
 
-from utils.text_classifier import compile_text_network, create_text_network
-
-CLASSIFIER_EMBEDDING_DIM = 16
-CLASSIFIER_FILTERS = 32
+CLASSIFIER_FILTERS = 128
 # The question classifier's epochs are fixed; keras_epochs sets the topic networks'.
 CLASSIFIER_EPOCHS = 30
 # A topic network learns all conversations of its topic in one batch per epoch,
 # with a learning rate to match: the same epochs as one conversation per step
 # would take, in a twelfth of the time on a dozen conversations.
 ANSWER_LEARNING_RATE = 0.01
-
-
-def create_classifier(max_features, sequence_length, classes_num):
-    return compile_text_network(create_text_network(
-        max_features, sequence_length, CLASSIFIER_EMBEDDING_DIM, CLASSIFIER_FILTERS, classes_num))
 
 
 class AnswerNetworks:

@@ -3,7 +3,8 @@
 Run from the project folder: python predict_with_qnet.py ["How far is the sun" ...]
 Prints the topic, its share and the answer of every question. The question is tokenised as the app
 tokenises it; the topic comes from the classifier's network and engine, the
-answer from the topic's encoder, decoder and engine, one word at a time.
+answer is the topic's sentence that its encoder, decoder and engine score
+highest for the question (src/utils/answer.js).
 """
 import os
 import sys
@@ -21,13 +22,29 @@ from pyqnet import pyqnet  # noqa: E402
 from utils.eval_utils import argmax  # noqa: E402
 from utils.model_files import QNET_MODEL, read_json  # noqa: E402
 from utils.qnet_training import on_engine_grid  # noqa: E402
-from utils.text_classifier import classify_text  # noqa: E402
+from utils.text_classifier import NO_KNOWN_WORDS, classify_text, text_verdict  # noqa: E402
 from utils.text_utils import CHAT_REMOVED, app_tokens, pad, percentages  # noqa: E402
 
 DEFAULT_QUESTION = "How far is the sun"
-# The app's replies when the classifier names no topic, or a topic without answer models.
-NO_RESULT = "no result"
-NO_ANSWER = "I have no answer for that topic"
+# As in the app (answer.js): the reply for a topic without answers, and the
+# share below which a question is on no known topic.
+NO_ANSWER = "I have no answer for that topic yet."
+MIN_TOPIC_SHARE = 50
+
+
+def fallback(class_names):
+    """The reply to a question on no known topic."""
+    topics = "%s or %s" % (", ".join(class_names[:-1]), class_names[-1]) if len(class_names) > 1 else "".join(class_names)
+    return "Sorry, I do not know about that. You can ask me about %s." % topics
+
+
+def answer_score(tokens, outputs, engine):
+    """Per step, the engine's score of the answer's next token less the step's best score, averaged."""
+    total = 0.0
+    for step in range(len(tokens) - 1):
+        scores = engine(on_engine_grid(outputs[step]))
+        total += scores[tokens[step + 1]] - scores[argmax(scores)]
+    return total / max(len(tokens) - 1, 1)
 
 
 def load_engine(folder):
@@ -53,11 +70,11 @@ class Chatbot:
         self.answer_models = {}
 
     def topic(self, question):
-        """(topic, class shares) from the question classifier; (None, None) when no output is positive."""
+        """(verdict, class shares): the topic, NO_KNOWN_WORDS or None (no positive output), and the shares or None."""
         outputs = classify_text(self.classifier, self.classifier_engine, self.dictionary, question,
                                 self.info["sequence_length"], CHAT_REMOVED)
-        shares = percentages(outputs)
-        return (None, None) if shares is None else (self.info["classes"][argmax(shares)], shares)
+        verdict = text_verdict(outputs, self.info["classes"])
+        return verdict, None if outputs is None else percentages(outputs)
 
     def answer_networks(self, name):
         if name not in self.answer_models:
@@ -68,36 +85,28 @@ class Chatbot:
         return self.answer_models[name]
 
     def answer(self, entry, question):
-        """The answer of one topic: the decoder fed its last word until "end", index 0 or too many words."""
+        """The topic's answer that the decoder, fed every answer from the question's states, and the engine
+        score highest; the first of equal scores."""
+        answers = entry.get("answers") or []
+        if not answers:
+            return NO_ANSWER
         encoder, decoder, engine = self.answer_networks(entry["name"])
-        dictionary = entry["dictionary"]
-        words = {index: word for word, index in dictionary.items()}
-        tokens = pad(app_tokens(question, dictionary, CHAT_REMOVED), entry["maxlen_questions"], front=False)
-        states = encoder.predict(np.asarray([tokens], dtype="float32"), verbose=0)
-        token = dictionary["start"]
-        said = []
-        # As in the app: never more steps than the longest answer allows.
-        for _ in range(entry["maxlen_answers"] + 1):
-            output, state_h, state_c = decoder.predict([np.asarray([[token]], dtype="float32")] + list(states),
-                                                       verbose=0)
-            states = [state_h, state_c]
-            token = argmax(engine(on_engine_grid(output.reshape(-1))))
-            word = words.get(token)
-            if token == 0 or word == "end":
-                break
-            if word is not None:
-                said.append(word)
-            if len(said) > entry["maxlen_answers"]:
-                break
-        return " ".join(said)
+        tokens = pad(app_tokens(question, entry["dictionary"], CHAT_REMOVED), entry["maxlen_questions"], front=False)
+        state_h, state_c = encoder.predict(np.asarray([tokens], dtype="float32"), verbose=0)
+        length = max(len(answer["tokens"]) for answer in answers)
+        sequences = np.asarray([pad(answer["tokens"], length, front=False) for answer in answers], dtype="float32")
+        outputs, _, _ = decoder.predict([sequences, np.repeat(state_h, len(answers), axis=0),
+                                         np.repeat(state_c, len(answers), axis=0)], verbose=0)
+        scores = [answer_score(answer["tokens"], outputs[i], engine) for i, answer in enumerate(answers)]
+        return answers[argmax(scores)]["text"]
 
     def reply(self, question):
         """(topic or None, class shares or None, answer) as the app replies."""
-        topic, shares = self.topic(question)
-        if topic is None:
-            return None, None, NO_RESULT
-        entry = self.topics.get(topic)
-        return topic, shares, NO_ANSWER if entry is None else self.answer(entry, question)
+        verdict, shares = self.topic(question)
+        if verdict in (None, NO_KNOWN_WORDS) or shares[argmax(shares)] < MIN_TOPIC_SHARE:
+            return None, shares, fallback(self.info["classes"])
+        entry = self.topics.get(verdict)
+        return verdict, shares, NO_ANSWER if entry is None else self.answer(entry, question)
 
 
 def main():
@@ -105,7 +114,7 @@ def main():
     for question in sys.argv[1:] or [DEFAULT_QUESTION]:
         topic, shares, answer = chatbot.reply(question)
         print("Question: %s" % question)
-        print("Topic: %s" % (NO_RESULT if topic is None else topic))
+        print("Topic: %s" % ("none" if topic is None else topic))
         if shares is not None:
             print("Shares: %s" % " ".join(str(share) for share in shares))
         print("Answer: %s" % answer)

@@ -22,6 +22,7 @@ from model import AnswerNetworks  # noqa: E402
 from utils.log_utils import say  # noqa: E402
 from utils.model_files import save_h5, write_json  # noqa: E402
 from utils.seeds import seed_training  # noqa: E402
+from utils.text_classifier import half_precision  # noqa: E402
 from utils.text_utils import write_text_table  # noqa: E402
 
 
@@ -31,6 +32,8 @@ def train_topic(topic):
     # One batch of every conversation of the topic (see model.ANSWER_LEARNING_RATE).
     history = networks.model.fit([topic.encoder_input, topic.decoder_input], targets,
                                  batch_size=len(topic.questions), epochs=config.keras_epochs, verbose=0).history
+    # The browser gets the weights at half precision (utils/convert_keras_models.py).
+    half_precision(networks.model)
     say("topic %s: %d conversations, %d words, %d epochs: loss %.4g, accuracy %.4g"
         % (topic.name, len(topic.questions), topic.vocabulary_size - 1, config.keras_epochs, history["loss"][-1],
            history["accuracy"][-1]))

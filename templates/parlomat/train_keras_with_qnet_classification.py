@@ -16,11 +16,11 @@ os.environ["TF_USE_LEGACY_KERAS"] = "1"
 
 import config  # noqa: E402
 from chatbot_data import QUESTION_TABLE, read_models_list  # noqa: E402
-from model import CLASSIFIER_EMBEDDING_DIM, CLASSIFIER_EPOCHS, CLASSIFIER_FILTERS  # noqa: E402
+from model import CLASSIFIER_EPOCHS, CLASSIFIER_FILTERS  # noqa: E402
 from pyqnet import pyqnet  # noqa: E402
 from utils.text_classifier import TextClassifierSettings, train_text_classifier  # noqa: E402
 from utils.seeds import seed_training  # noqa: E402
-from utils.text_utils import read_text_table  # noqa: E402
+from utils.text_utils import CHAT_REMOVED, read_text_table  # noqa: E402
 
 
 def main():
@@ -30,7 +30,7 @@ def main():
     random.shuffle(rows)
     settings = TextClassifierSettings(
         model_path=config.model_path_classification, max_features=config.max_features,
-        sequence_length=config.sequence_length, embedding_dim=CLASSIFIER_EMBEDDING_DIM, filters=CLASSIFIER_FILTERS,
+        sequence_length=config.sequence_length, removed=CHAT_REMOVED, filters=CLASSIFIER_FILTERS,
         keras_epochs=CLASSIFIER_EPOCHS, qnet_epochs=config.qnet_epochs, batch_size=config.batch_size,
         with_keras_report=config.with_keras_report, with_qnet_report=config.with_qnet_report,
         report_subject="Chatbot question classification")

@@ -17,6 +17,12 @@ from utils.dataset_utils import read_feature_table  # noqa: E402
 from utils.model_files import save_engine  # noqa: E402
 from utils.qnet_training import train_engine  # noqa: E402
 
+# Every input of a topic engine keeps a few equal intervals (from 0 to 1, and
+# those its values beyond add) instead of one per training value: the engine
+# of every topic is then some hundred kilobytes in the app, not megabytes,
+# and the answers it scores are the topic's own sentences anyway.
+INTERVALS = 4
+
 
 def main():
     for entry in read_models_list():
@@ -25,7 +31,8 @@ def main():
             xs, ys = read_feature_table(os.path.join(folder, TABLE), entry["max_features"])
         except (OSError, ValueError) as error:
             sys.exit(str(error))
-        handle = train_engine(xs, ys, entry["max_features"], config.qnet_epochs, subject="topic " + entry["name"])
+        handle = train_engine(xs, ys, entry["max_features"], config.qnet_epochs, subject="topic " + entry["name"],
+                              intervals=INTERVALS)
         save_engine(pyqnet, handle, folder, commonjs=True)
 
 

@@ -34,9 +34,10 @@ def keras_tokens(text):
 def test_app_tokens_and_the_training_tokenizer(case):
     assert app_tokens(case["text"], TABLE["dictionary"], HEADLINE_REMOVED) == case["headline"]
     assert app_tokens(case["text"], TABLE["dictionary"], CHAT_REMOVED) == case["chat"]
-    # The training side removes every punctuation mark: it agrees with the chat
-    # app always, and with the headline app unless a word carries a "?".
-    agreeing = {"both": ("headline", "chat"), "chat": ("chat",)}[case["keras"]]
+    # The answer models' tokenizer removes every punctuation mark but the
+    # apostrophe and knows no typographic one: it agrees with the apps on
+    # plain words only.
+    agreeing = {"both": ("headline", "chat"), "chat": ("chat",), "none": ()}[case["keras"]]
     for app in agreeing:
         assert keras_tokens(case["text"]) == case[app], app
 

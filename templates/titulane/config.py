@@ -11,7 +11,7 @@ test_path = "data/test"
 model_path = "model"
 
 batch_size = 1
-max_features = 10000
+max_features = 40000
 sequence_length = 30
 keras_epochs = 3
 qnet_epochs = 20

@@ -18,7 +18,7 @@
 %PythonPath%\python train_keras_with_qnet.py
 @if %ERRORLEVEL% NEQ 0 goto failed
 @SET "step=tensorflowjs_converter"
-%PythonPath%\Scripts\tensorflowjs_converter --input_format=keras --output_format=tfjs_layers_model model/keras_model.h5 model
+%PythonPath%\Scripts\tensorflowjs_converter --input_format=keras --output_format=tfjs_layers_model --quantize_float16=* model/keras_model.h5 model
 @if %ERRORLEVEL% NEQ 0 goto failed
 @SET "step=node utils\build_web_app.mjs build"
 %NodePath%\node utils\build_web_app.mjs build

@@ -12,7 +12,10 @@ find_runtimes python node
 begin_build 4
 run_step "splitting the headline table" "$PYTHON" generate_dataset.py
 run_step "training the headline network and the engine" "$PYTHON" train_keras_with_qnet.py
+# Half precision: the word vectors are most of the network, and training
+# rounded every weight to it already (utils/text_classifier.py).
 run_step "converting the headline network for the browser" \
-  tensorflowjs_converter --input_format=keras --output_format=tfjs_layers_model model/keras_model.h5 model
+  tensorflowjs_converter --input_format=keras --output_format=tfjs_layers_model --quantize_float16='*' \
+  model/keras_model.h5 model
 run_step "building the web app" "$NODE" utils/build_web_app.mjs build
 end_build

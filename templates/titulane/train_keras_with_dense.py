@@ -21,30 +21,31 @@ from model import create_model  # noqa: E402
 from utils.log_utils import keras_progress, say  # noqa: E402
 from utils.model_files import save_h5, write_json  # noqa: E402
 from utils.seeds import seed_training  # noqa: E402
-from utils.text_classifier import VALIDATION_SPLIT, class_labels, one_hot, text_model_info  # noqa: E402
-from utils.text_utils import fit_tokenizer, kept_word_index, padded_sequences  # noqa: E402
+from utils.text_classifier import VALIDATION_SPLIT, class_labels, one_hot, text_model_info, token_rows  # noqa: E402
+from utils.text_utils import HEADLINE_REMOVED, WORD_VECTORS, read_word_vectors  # noqa: E402
 
 CONVERTED_FOLDER = os.path.join(config.model_path, "converted")
 
 
-def encoded(tokenizer, rows):
-    return np.asarray(padded_sequences(tokenizer, [text for _, text in rows], config.sequence_length, front=True),
-                      dtype="float32")
+def encoded(dictionary, rows, source):
+    """(token sequences, class rows) of the rows that hold a known word, tokenised as the app does it."""
+    kept = token_rows(rows, dictionary, config.sequence_length, HEADLINE_REMOVED, source)
+    return np.asarray([tokens for tokens, _ in kept], dtype="float32"), [row for _, row in kept]
 
 
 def main():
     seed_training()
     class_names, train_rows, test_rows = read_split()
-    tokenizer = fit_tokenizer([text for _, text in train_rows], config.max_features)
-    x = encoded(tokenizer, train_rows)
+    dictionary, embedding_rows = read_word_vectors(WORD_VECTORS, config.max_features - 1)
+    x, train_rows = encoded(dictionary, train_rows, "data/train_data.csv")
     y = one_hot(class_labels(train_rows, class_names, "data/train_data.csv"), len(class_names))
-    model = create_model(config.max_features, config.sequence_length, len(class_names))
+    model = create_model(embedding_rows, config.sequence_length, len(class_names))
     model.fit(x, y, epochs=config.keras_epochs, batch_size=config.batch_size, validation_split=VALIDATION_SPLIT,
               verbose=2, callbacks=[keras_progress(config.keras_epochs)])
     if test_rows:
-        evaluation = model.evaluate(encoded(tokenizer, test_rows),
-                                    one_hot(class_labels(test_rows, class_names, "test texts"), len(class_names)),
-                                    verbose=0)
+        test_x, test_rows = encoded(dictionary, test_rows, "data/test_data.csv")
+        evaluation = model.evaluate(test_x, one_hot(class_labels(test_rows, class_names, "test texts"),
+                                                    len(class_names)), verbose=0)
         print("\nModel evaluation: ", evaluation)
         say("network accuracy on the test headlines: %.3f" % evaluation[1])
 
@@ -54,7 +55,7 @@ def main():
     info = text_model_info(class_names, config)
     info["type"] = "keras"
     write_json(os.path.join(CONVERTED_FOLDER, "model_info.json"), info)
-    write_json(os.path.join(CONVERTED_FOLDER, "dictionary.json"), kept_word_index(tokenizer))
+    write_json(os.path.join(CONVERTED_FOLDER, "dictionary.json"), dictionary)
     say("Saved the whole network in %s" % CONVERTED_FOLDER)
 
 

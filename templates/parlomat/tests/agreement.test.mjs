@@ -1,6 +1,7 @@
 // The app's answer code under Node against predict_with_qnet.py on the
 // template's trained models: every question gets the same topic and the same
-// answer on both sides.
+// answer on both sides; and what any question gets: a whole sentence of its
+// topic, or the fallback.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
@@ -11,14 +12,14 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import { setBackend } from '@tensorflow/tfjs-core';
 import '@tensorflow/tfjs-backend-cpu';
 import { loadLayersModel } from '@tensorflow/tfjs-layers';
-import { createAnswerer, replyTo } from '../src/utils/answer.js';
+import { createAnswerer, fallback, replyTo } from '../src/utils/answer.js';
 import { createTextClassifier } from '../src/utils/text-classifier.js';
 import { CHAT_REMOVED } from '../src/utils/text.js';
 
 const TEMPLATE = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const require = createRequire(import.meta.url);
 const { fileModelHandler } = require('../../common/generator/images.js');
-const { TRAINING_QUESTIONS } = require('./questions.cjs');
+const { ODD_QUESTIONS, TRAINING_QUESTIONS, UNKNOWN_WORDS } = require('./questions.cjs');
 const PYTHON = process.env.VELM_PYTHON ?? path.resolve(TEMPLATE, '..', '..', '.venv', 'bin', 'python');
 const MODEL = path.join(TEMPLATE, 'model');
 const readJson = (file) => JSON.parse(readFileSync(path.join(MODEL, file), 'utf8'));
@@ -55,13 +56,27 @@ function trainingSide(questions) {
 
 test('the app answers every question as predict_with_qnet.py does', { timeout: 540000 }, async () => {
   const chatbot = await loadChatbot();
-  const questions = [...TRAINING_QUESTIONS.map((question) => question.text), 'How far is the sun?', 'Zebra xylophone'];
+  const questions = [...TRAINING_QUESTIONS.map((question) => question.text), 'How far is the sun?', 'Zebra xylophone',
+    ...ODD_QUESTIONS, ...UNKNOWN_WORDS];
   const expected = trainingSide(questions);
   assert.equal(expected.length, questions.length);
   questions.forEach((question, i) => {
-    const { classificationResult, answer } = replyTo(question, chatbot);
-    const topic = classificationResult.index < 0 ? 'no result' : classificationResult.objectClass;
-    assert.deepEqual({ topic, answer }, expected[i], question);
+    const { topic, answer } = replyTo(question, chatbot);
+    assert.deepEqual({ topic: topic ?? 'none', answer }, expected[i], question);
     console.log(`${question} -> ${topic}: ${answer}`);
   });
+});
+
+test('every question gets a whole sentence: one of its topic, or the fallback when no word is known', { timeout: 120000 }, async () => {
+  const chatbot = await loadChatbot();
+  const sentences = new Map(readJson('models.json').models.map(({ name, answers }) => [name, answers.map(({ text }) => text)]));
+  for (const question of UNKNOWN_WORDS) {
+    assert.deepEqual(replyTo(question, chatbot).answer, fallback(chatbot.classNames), question);
+  }
+  for (const question of [...ODD_QUESTIONS, ...TRAINING_QUESTIONS.map(({ text }) => text)]) {
+    const { topic, answer } = replyTo(question, chatbot);
+    assert.match(answer, /^\S.*[.!?]$/, question);
+    assert.ok(topic === null ? answer === fallback(chatbot.classNames) : sentences.get(topic).includes(answer),
+      `${question} -> ${topic}: ${answer}`);
+  }
 });

@@ -1,14 +1,19 @@
-// The chat bot's answer loop and topic choice on tiny hand-made models whose
-// answers are known.
+// The chat bot's answer choice and topic choice on tiny hand-made models
+// whose answers are known.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  NO_ANSWER, NO_RESULT, answerWords, replyTo,
+  NO_ANSWER, answerScore, chooseAnswer, fallback, replyTo,
 } from '../src/utils/answer.js';
 import { jsonEngine } from '../src/utils/json-engine.js';
 
 const DICTIONARY = { start: 1, end: 2, hello: 3, there: 4 };
-const INFO = { name: 'hand-made', dictionary: DICTIONARY, maxlen_questions: 3, maxlen_answers: 3 };
+const ANSWERS = [
+  { text: 'Hello.', tokens: [1, 3, 2] },
+  { text: 'Hello there!', tokens: [1, 3, 4, 2] },
+  { text: 'There.', tokens: [1, 4, 2] },
+];
+const INFO = { name: 'hand-made', dictionary: DICTIONARY, maxlen_questions: 3, maxlen_answers: 4, answers: ANSWERS };
 
 // An engine with one input (the decoder's output, here the current token)
 // and one output per index 0..classes-1: output n is 1 where the transition
@@ -24,60 +29,63 @@ function transitionEngine(next, classes = 6) {
   return { NCLASS: classes, NVARS: 1, LAYERS: 1, NEURONS: 3, PSTEP: 4, data };
 }
 
-// The decoder's output is the token it was fed; the states count the steps.
-function run(next, question = 'hello') {
-  const fed = [];
+// The decoder's output at each step is the token it was fed there.
+function choose(next, info = INFO, question = 'hello') {
   const encoded = [];
-  const answer = answerWords(question, INFO, {
-    encode: (tokens) => { encoded.push(tokens); return 0; },
-    step: (token, states) => { fed.push(token); return { output: [token], states: states + 1 }; },
+  const answer = chooseAnswer(question, info, {
+    encode: (tokens) => { encoded.push(tokens); return 'states'; },
+    decodeAll: (sequences, states) => {
+      assert.equal(states, 'states');
+      return sequences.map((tokens) => tokens.map((token) => [token]));
+    },
     score: jsonEngine(transitionEngine(next)),
   });
-  return { answer, fed, encoded };
+  return { answer, encoded };
 }
 
-test('the decoder starts from "start" and is fed each chosen word until "end"', () => {
-  const { answer, fed, encoded } = run({ 1: 3, 3: 4, 4: 2 }, 'Hello?');
-  assert.equal(answer, 'hello there');
-  assert.deepEqual(fed, [1, 3, 4]);
-  assert.deepEqual(encoded, [[3, 0, 0]]);
+test('the answer whose every next word the engine names is chosen, whole, as written', () => {
+  assert.equal(choose({ 1: 3, 3: 4, 4: 2 }).answer, 'Hello there!');
+  assert.equal(choose({ 1: 3, 3: 2 }).answer, 'Hello.');
+  assert.equal(choose({ 1: 4, 4: 2 }).answer, 'There.');
 });
 
-test('index 0 ends the answer, first or later', () => {
-  assert.equal(run({ 1: 0 }).answer, '');
-  assert.equal(run({ 1: 3, 3: 0 }).answer, 'hello');
+test('the question reaches the encoder as the topic\'s tokens, padded behind', () => {
+  assert.deepEqual(choose({ 1: 3 }, INFO, 'Hello? THERE, you').encoded, [[3, 4, 0]]);
 });
 
-test('"end" as the first word gives an empty answer', () => {
-  assert.equal(run({ 1: 2 }).answer, '');
+test('an engine that names no answer\'s words still gives one of the answers, the first of equal scores', () => {
+  // Every step scores index 0 (padding) highest: all answers score alike.
+  assert.equal(choose({}).answer, 'Hello.');
+  // Indices outside the vocabulary, or "end" at once, give no empty answer.
+  const texts = ANSWERS.map(({ text }) => text);
+  assert.ok(texts.includes(choose({ 1: 5, 5: 5 }).answer));
+  assert.ok(texts.includes(choose({ 1: 2 }).answer));
 });
 
-test('an answer stops once it holds more than maxlen_answers words', () => {
-  const { answer, fed } = run({ 1: 3, 3: 3 });
-  assert.equal(answer, 'hello hello hello hello');
-  assert.equal(fed.length, INFO.maxlen_answers + 1);
+test('a step scores the next token against the best of its step', () => {
+  const score = (output) => output;
+  assert.equal(answerScore([1, 2], [[0, 0, 5]], score), 0);
+  assert.equal(answerScore([1, 0, 2], [[1, 3, 2], [4, 0, 4]], score), (-2 + 0) / 2);
 });
 
-test('an index outside the vocabulary adds no word and cannot loop for ever', () => {
-  const { answer, fed } = run({ 1: 5, 5: 5 });
-  assert.equal(answer, '');
-  assert.equal(fed.length, INFO.maxlen_answers + 1);
+test('a topic without answers says so', () => {
+  assert.equal(choose({}, { ...INFO, answers: [] }).answer, NO_ANSWER);
 });
 
-test('a vocabulary without "start" is refused', () => {
-  assert.throws(() => answerWords('hi', { ...INFO, dictionary: { end: 1 } }, {}), /no "start"/);
-});
-
-test('topics: the first of two equal shares wins; no positive output and a topic without answers say so', () => {
+test('topics: the first of two equal shares wins; no known word, no positive output or no clear topic get the fallback', () => {
   const answerers = { food: () => 'food answer', money: () => 'money answer' };
   const chat = (outputs, classNames = ['food', 'money', 'history']) => replyTo('question', {
     classify: () => outputs, classNames, answerers,
   });
-  const tie = chat([2, 2, 1]);
-  assert.deepEqual(tie.classificationResult.array, [['food', 40], ['money', 40], ['history', 20]]);
-  assert.equal(tie.answer, 'food answer');
-  assert.equal(chat([2, 2, 1], ['money', 'food', 'history']).answer, 'money answer');
-  assert.equal(chat([0, -1, 0]).answer, NO_RESULT);
+  const tie = chat([3, 3, 0]);
+  assert.deepEqual(tie.classificationResult.array, [['food', 50], ['money', 50], ['history', 0]]);
+  assert.deepEqual([tie.topic, tie.answer], ['food', 'food answer']);
+  assert.equal(chat([3, 3, 0], ['money', 'food', 'history']).answer, 'money answer');
+  const sorry = 'Sorry, I do not know about that. You can ask me about food, money or history.';
+  assert.equal(fallback(['food', 'money', 'history']), sorry);
+  for (const outputs of [null, [0, -1, 0], [2, 2, 1]]) {
+    assert.deepEqual([chat(outputs).topic, chat(outputs).answer], [null, sorry], JSON.stringify(outputs));
+  }
   assert.equal(chat([0, 0, 3]).answer, NO_ANSWER);
 });
 

@@ -9,23 +9,12 @@ const path = require('path');
 const { test } = require('node:test');
 const { serveTemplateApp } = require('../../tests/support/published-app');
 const { TIMEOUT, openApp, timedRuns, waitUntilReady } = require('../../tests/support/browser');
+const { ask } = require('../../tests/support/text-app');
 const { TRAINING_QUESTIONS } = require('./questions.cjs');
 
 const TEMPLATE = path.resolve(__dirname, '..');
 
 const serveTrainedApp = () => serveTemplateApp(TEMPLATE);
-
-// Sends the question and returns the bot's reply once it shows, and whether
-// the typing indicator showed while the bot thought.
-async function ask(page, question) {
-  const answered = await page.locator('.chat-message.bot').count();
-  await page.fill('#message', question);
-  await page.click('#send');
-  const typing = await page.locator('.typing').isVisible();
-  await page.locator('.chat-message.bot').nth(answered).waitFor({ timeout: TIMEOUT });
-  const reply = (await page.locator('.chat-message.bot .bubble').nth(answered).textContent()).trim();
-  return { reply, typing };
-}
 
 test('every training question gets a non-empty answer, also offline', { timeout: 10 * TIMEOUT }, async () => {
   const app = await openApp(serveTrainedApp());

@@ -1,5 +1,6 @@
 // Questions of the chat bot's training data, one of every shipped topic file,
-// with the topic they belong to.
+// with the topic they belong to; and odd questions, which must get a whole
+// sentence too.
 'use strict';
 
 module.exports = {
@@ -11,5 +12,15 @@ module.exports = {
     { topic: 'food', text: 'What is cheese' },
     { topic: 'history', text: 'Who built the pyramids' },
     { topic: 'ai', text: 'What is machine learning' },
+  ],
+  // No word that any vocabulary knows: the fallback sentence.
+  UNKNOWN_WORDS: ['', '???', 'Привет, как дела', '🙂 🤖 🙂', 'xqzvv blorftt gnnarp'],
+  // Known words but odd questions: punctuation, one word, repetition, a very
+  // long text, markup, numbers, topics the bot does not have.
+  ODD_QUESTIONS: [
+    '?!?! sun ...', 'the', 'money money money money money money money money money money money money',
+    `${'tell me about the history of bread and money and science and robots '.repeat(8)}please`,
+    '<script>alert(1)</script> hello', '1 2 3 4 5', "what's the weather like in paris tomorrow",
+    'can you recommend a good movie', 'constructor __proto__ toString',
   ],
 };

@@ -1,6 +1,7 @@
 // The app's classification of headlines under Node against the training
-// side's (tests/predict_headline.py) on the template's trained models: the
-// same class and the same percentages.
+// side's (tests/predict_headline.py), which the build's test figures come
+// from, on the template's trained models: the same class and the same
+// percentages, and "no known words" for the same texts.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
@@ -11,8 +12,7 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import { setBackend } from '@tensorflow/tfjs-core';
 import '@tensorflow/tfjs-backend-cpu';
 import { loadLayersModel } from '@tensorflow/tfjs-layers';
-import { classificationResult } from '../src/utils/result-interpretation.js';
-import { createTextClassifier } from '../src/utils/text-classifier.js';
+import { NO_KNOWN_WORDS, createTextClassifier, textResult } from '../src/utils/text-classifier.js';
 import { HEADLINE_REMOVED } from '../src/utils/text.js';
 
 const TEMPLATE = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
@@ -48,12 +48,19 @@ test('a headline gets the same class and percentages in the app and on the train
   });
   const headlines = testHeadlines();
   assert.ok(headlines.length >= 2);
-  headlines.push('Unknown words only');
+  // Words the sample data lacks, punctuation at word ends, and texts without
+  // a word that the vocabulary knows.
+  const known = ['Verstappen takes pole at Monaco as Lakers beat Celtics', '"Review": the team\u2019s comeback?'];
+  const unknown = ['', '   ', 'Привет, мир', '🙂🙂', 'xqzvv blorftt'];
+  headlines.push(...known, ...unknown);
   const training = trainingSide(headlines);
   headlines.forEach((headline, i) => {
-    const app = classificationResult(classify(headline), info.classes);
+    const app = textResult(classify(headline), info.classes);
     const percentages = training[i].percentages ?? info.classes.map(() => 0);
     assert.deepEqual(app.array, info.classes.map((name, index) => [name, percentages[index]]), headline);
+    assert.equal(app.objectClass, training[i].verdict ?? 'no result', headline);
     console.log(`${headline}: ${app.objectClass} ${app.score} %`);
   });
+  unknown.forEach((headline) => assert.equal(textResult(classify(headline), info.classes).objectClass, NO_KNOWN_WORDS));
+  known.forEach((headline) => assert.notEqual(textResult(classify(headline), info.classes).objectClass, NO_KNOWN_WORDS));
 });

@@ -9,7 +9,7 @@ const path = require('path');
 const { test } = require('node:test');
 const { serveTemplateApp } = require('../../tests/support/published-app');
 const { TIMEOUT, openApp, timedRuns, waitUntilReady } = require('../../tests/support/browser');
-const { shownResult } = require('../../tests/support/audio-app');
+const { classifyHeadline } = require('../../tests/support/text-app');
 
 const TEMPLATE = path.resolve(__dirname, '..');
 const HEADLINES_PER_CLASS = 3;
@@ -29,27 +29,6 @@ function testHeadlines() {
   return [...seen.values()].flat();
 }
 
-// Types the headline, presses Start and waits until the result region is no
-// longer busy.
-async function classifyHeadline(page, text) {
-  await page.fill('#headline', text);
-  const ended = page.evaluate((timeout) => new Promise((resolve, reject) => {
-    const region = document.querySelector('.result');
-    const timer = setTimeout(() => reject(new Error('no classification ended')), timeout);
-    const observer = new MutationObserver(() => {
-      if (region.getAttribute('aria-busy') === 'false') {
-        clearTimeout(timer);
-        observer.disconnect();
-        resolve();
-      }
-    });
-    observer.observe(region, { attributes: true, attributeFilter: ['aria-busy'] });
-  }), TIMEOUT);
-  await page.click('#start');
-  await ended;
-  return shownResult(page);
-}
-
 test('typed test headlines are sorted into their classes, also offline', { timeout: 10 * TIMEOUT }, async () => {
   const app = await openApp(serveTrainedApp());
   try {
@@ -61,6 +40,9 @@ test('typed test headlines are sorted into their classes, also offline', { timeo
       assert.ok(shown.score > 0 && shown.score <= 100);
       assert.equal(shown.message, null);
     });
+    // A headline without a known word names no class.
+    assert.deepEqual(await classifyHeadline(app.page, 'Привет, мир 🙂'),
+      { className: 'no known words', score: null, message: null });
 
     await app.page.evaluate(() => navigator.serviceWorker.ready);
     await app.server.close();

@@ -1,7 +1,9 @@
 """Writes the headline template's sample table, templates/titulane/data/data.csv.
 
-Every headline is made from a pattern of its class filled with words of that
-class, with a fixed seed, so that the table is the same on every run. Lines
+Most headlines are made from a pattern of its class filled with words of that
+class, with a fixed seed, so that the table is the same on every run; the
+hand-written ones of written_headlines.csv ("<class>,<headline>") join them,
+for a vocabulary wider than the patterns'. Lines
 are "<set>,<class>,<headline>" with CR LF ends; about one headline in seven
 goes to the test set. Some patterns hold a comma or double quotes, so that the
 table exercises the quoting of the split.
@@ -15,6 +17,7 @@ import random
 
 SEED = 20261211
 TEST_SHARE = 1 / 7
+WRITTEN = os.path.join(os.path.dirname(__file__), "written_headlines.csv")
 DEFAULT_OUT = os.path.join(os.path.dirname(__file__), "..", "..", "..", "templates", "titulane", "data", "data.csv")
 
 # Per class: patterns with {slot} fields, and the words of every slot.
@@ -133,6 +136,8 @@ def headlines(per_class, rng):
             rows.append([label, text])
         else:
             raise SystemExit("%s: only %d different headlines; add words or patterns" % (label, len(seen)))
+    with open(WRITTEN, encoding="utf-8", newline="") as written:
+        rows.extend([label, text] for label, text in csv.reader(written))
     rng.shuffle(rows)
     return [["test" if rng.random() < TEST_SHARE else "train"] + row for row in rows]
 

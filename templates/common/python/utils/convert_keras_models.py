@@ -3,8 +3,11 @@
     python utils/convert_keras_models.py <network.h5> <folder> [<network.h5> <folder> ...]
 
 Each pair is what `tensorflowjs_converter --input_format=keras
---output_format=tfjs_layers_model <network.h5> <folder>` does; one process
-loads the converter once for all of them, which saves seconds per network.
+--output_format=tfjs_layers_model --quantize_float16='*' <network.h5> <folder>`
+does; one process loads the converter once for all of them, which saves
+seconds per network. The weights are stored at half precision, to which
+training rounded them already (utils/text_classifier.py, half_precision), so
+that the browser runs the very networks that training evaluated.
 """
 import os
 import sys
@@ -23,7 +26,7 @@ def main(arguments):
     from tensorflowjs.converters.converter import convert
 
     for network, folder in pairs:
-        convert(["--input_format=keras", "--output_format=tfjs_layers_model", network, folder])
+        convert(["--input_format=keras", "--output_format=tfjs_layers_model", "--quantize_float16=*", network, folder])
         print("converted %s into %s" % (network, folder), flush=True)
     # The build shows lines that begin with "> " (utils/log_utils.py).
     print("> %d network(s) converted for the browser" % len(pairs), flush=True)

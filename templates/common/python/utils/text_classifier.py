@@ -1,9 +1,14 @@
 """Text classifiers of the headline and chat bot templates: a convolution network over word embeddings
-whose pooled features train the engine, its model files, its check on a test table and its reports.
+whose pooled features train the engine, its model files, its check on test texts and its reports.
 
 The headline classes and the chat bot's question topics are trained by the
 same steps; each template's script only says where its texts and classes come
-from and how wide its network is.
+from and how wide its network is. The embeddings are pretrained word vectors,
+kept as they are: a word that no training text holds still lands near the
+words of like meaning, so that texts in other words than the sample data's
+find their class. Every text is tokenised as the apps tokenise it, and the
+build's test figures come from the apps' result rule, so that the build
+reports what the app will answer.
 """
 import os
 import time
@@ -12,23 +17,26 @@ from dataclasses import dataclass
 import numpy as np
 
 from utils.dataset_utils import write_feature_table
-from utils.log_utils import keras_progress, say
+from utils.eval_utils import argmax
+from utils.log_utils import keras_progress, say, warn
 from utils.model_files import save_engine, write_json
 from utils.networks import compile_classifier, save_networks
-from utils.qnet_training import QNET_LOG, TRAINING_TABLE, check_on_test_table, on_engine_grid, train_engine
+from utils.qnet_training import QNET_LOG, TEST_TABLE, TRAINING_TABLE, on_engine_grid, train_engine
 from utils.qnet_training import write_engine_report
-from utils.text_utils import app_tokens, fit_tokenizer, kept_word_index, pad, padded_sequences
+from utils.text_utils import WORD_VECTORS, app_tokens, pad, percentages, read_word_vectors
 
 KERNEL_WIDTH = 4
 VALIDATION_SPLIT = 0.1
+# What the apps say, instead of a class, of a text in which no word is known.
+NO_KNOWN_WORDS = "no known words"
 
 
 @dataclass
 class TextClassifierSettings:
     model_path: str
-    max_features: int
+    max_features: int  # embedding rows: the padding and the first max_features - 1 words of the word vectors
     sequence_length: int
-    embedding_dim: int
+    removed: str  # the characters the app removes before splitting (text_utils.HEADLINE_REMOVED, CHAT_REMOVED)
     filters: int
     keras_epochs: int
     qnet_epochs: int
@@ -38,18 +46,25 @@ class TextClassifierSettings:
     report_subject: str  # "Headline classification" names "Keras (Headline classification).pdf"
 
 
-def create_text_network(max_features, sequence_length, embedding_dim, filters, classes_num):
+def create_text_network(embedding_rows, sequence_length, filters, classes_num):
+    """The network over the word vectors `embedding_rows` (one row a token), which training leaves as they are."""
     import tf_keras
 
-    return tf_keras.Sequential([
+    rows, width = embedding_rows.shape
+    # The vectors are set as weights, not as the layer's initializer, which
+    # would copy them into the network's description (model.json) as well.
+    embedding = tf_keras.layers.Embedding(rows, width, trainable=False)
+    model = tf_keras.Sequential([
         tf_keras.layers.Input(shape=(sequence_length,)),
-        tf_keras.layers.Embedding(max_features, embedding_dim),
+        embedding,
         tf_keras.layers.Conv1D(filters, KERNEL_WIDTH, padding="valid", kernel_initializer="glorot_uniform"),
         tf_keras.layers.Activation("relu"),
         tf_keras.layers.GlobalMaxPooling1D(),
         tf_keras.layers.Dense(classes_num, kernel_initializer="glorot_uniform"),
         tf_keras.layers.Activation("softmax"),
     ])
+    embedding.set_weights([embedding_rows])
+    return model
 
 
 def compile_text_network(model):
@@ -77,11 +92,52 @@ def features_of(feature_model, sequences):
     return np.asarray(feature_model(np.asarray(sequences, dtype="float32"), training=False)).reshape(len(sequences), -1)
 
 
+def half_precision(model):
+    """Rounds every weight to half precision: the browser model stores them so (the converter's float16
+    quantisation), and the engine learns from the features of the very weights the browser runs."""
+    model.set_weights([np.asarray(w, dtype=np.float16).astype(np.float32) for w in model.get_weights()])
+
+
 def classify_text(feature_model, compute, dictionary, text, sequence_length, removed):
     """Engine outputs for one text tokenised, padded and put on the engine's grid as the apps do it; `compute`
-    evaluates the engine."""
-    tokens = pad(app_tokens(text, dictionary, removed), sequence_length, front=True)
-    return compute(on_engine_grid(features_of(feature_model, [tokens])[0]))
+    evaluates the engine. None when no word of the text is known: the apps then name no class."""
+    tokens = app_tokens(text, dictionary, removed)
+    if not tokens:
+        return None
+    return compute(on_engine_grid(features_of(feature_model, [pad(tokens, sequence_length, front=True)])[0]))
+
+
+def text_verdict(outputs, class_names):
+    """What the apps show for a text's engine outputs: the class with the first highest percentage,
+    NO_KNOWN_WORDS for a text without known words (outputs None), None when no output is positive."""
+    if outputs is None:
+        return NO_KNOWN_WORDS
+    shares = percentages(outputs)
+    return None if shares is None else class_names[argmax(shares)]
+
+
+def confusion_lines(labels, verdicts, class_names):
+    """A confusion matrix as text: a row per true class, a column per verdict (the classes, then the rest)."""
+    columns = list(class_names) + sorted({str(v) for v in verdicts if v not in class_names})
+    width = max(len(name) for name in columns + list(class_names)) + 1
+    lines = [" " * width + "".join(name.rjust(width) for name in columns)]
+    for name in class_names:
+        counts = [sum(1 for l, v in zip(labels, verdicts) if l == name and str(v) == column) for column in columns]
+        lines.append(name.ljust(width) + "".join(str(count).rjust(width) for count in counts))
+    return lines
+
+
+def report_verdicts(title, labels, verdicts, class_names):
+    """Prints how many texts got their class, per class and in all, and the confusion matrix; returns the share."""
+    right = sum(1 for label, verdict in zip(labels, verdicts) if label == verdict)
+    say("%s: %d of %d right (%.3f)" % (title, right, len(labels), right / len(labels)))
+    for name in class_names:
+        total = sum(1 for label in labels if label == name)
+        hits = sum(1 for label, verdict in zip(labels, verdicts) if label == name == verdict)
+        print("  %s: %d of %d" % (name, hits, total))
+    for line in confusion_lines(labels, verdicts, class_names):
+        print("  " + line)
+    return right / len(labels)
 
 
 def engine_targets(labels, classes_num):
@@ -98,52 +154,66 @@ def text_model_info(class_names, settings):
     }
 
 
-def train_text_classifier(pyqnet, settings, class_names, train_rows, test_rows=None, source="training texts"):
+def token_rows(rows, dictionary, sequence_length, removed, source):
+    """(padded tokens, row) of every (class, text) row that holds a known word; the others are left out with a
+    warning, since the apps name no class for them."""
+    kept = []
+    for number, row in enumerate(rows, start=1):
+        tokens = app_tokens(row[1], dictionary, removed)
+        if tokens:
+            kept.append((pad(tokens, sequence_length, front=True), row))
+        else:
+            warn("%s: row %d: no known word in %r; left out" % (source, number, row[1]))
+    return kept
+
+
+def train_text_classifier(pyqnet, settings, class_names, train_rows, test_rows=None, source="training texts",
+                          vectors=WORD_VECTORS):
     """Trains the network and the engine on (class, text) rows and writes every model file into model_path.
 
-    `test_rows`, when given, are evaluated by the network and the engine and
-    go into the reports as the test data.
+    `test_rows`, when given, are classified as the app classifies them, and go
+    into the reports as the test data.
     """
     classes_num = len(class_names)
-    texts = [text for _, text in train_rows]
-    labels = class_labels(train_rows, class_names, source)
-    tokenizer = fit_tokenizer(texts, settings.max_features)
-    sequences = padded_sequences(tokenizer, texts, settings.sequence_length, front=True)
+    dictionary, embedding_rows = read_word_vectors(vectors, settings.max_features - 1)
+    training = token_rows(train_rows, dictionary, settings.sequence_length, settings.removed, source)
+    sequences = [tokens for tokens, _ in training]
+    labels = class_labels([row for _, row in training], class_names, source)
     x = np.asarray(sequences, dtype="float32")
     y = one_hot(labels, classes_num)
 
-    model = compile_text_network(create_text_network(
-        settings.max_features, settings.sequence_length, settings.embedding_dim, settings.filters, classes_num))
-    say("training the text network: %d texts, %d classes, %d epochs" % (len(texts), classes_num, settings.keras_epochs))
+    model = compile_text_network(create_text_network(embedding_rows, settings.sequence_length, settings.filters,
+                                                     classes_num))
+    say("training the text network: %d texts, %d classes, %d epochs" % (len(x), classes_num, settings.keras_epochs))
     history = model.fit(x, y, epochs=settings.keras_epochs, batch_size=settings.batch_size,
                         validation_split=VALIDATION_SPLIT, verbose=2,
                         callbacks=[keras_progress(settings.keras_epochs)])
-    test_set = None
-    if test_rows:
-        test_texts = [text for _, text in test_rows]
-        test_x = np.asarray(padded_sequences(tokenizer, test_texts, settings.sequence_length, front=True),
-                            dtype="float32")
-        test_labels = class_labels(test_rows, class_names, "test texts")
-        test_set = (test_x, test_labels)
-        evaluation = model.evaluate(test_x, one_hot(test_labels, classes_num), verbose=0)
-        print("\nModel evaluation: ", evaluation)
-        say("network accuracy on the test texts: %.3f" % evaluation[1])
-
+    half_precision(model)
     feature_model = save_networks(model, settings.model_path)
 
     xs = features_of(feature_model, sequences)
     ys = engine_targets(labels, classes_num)
     handle = train_engine(xs, ys, classes_num, settings.qnet_epochs, QNET_LOG if settings.with_qnet_report else None)
     write_json(os.path.join(settings.model_path, "model_info.json"), text_model_info(class_names, settings))
-    write_json(os.path.join(settings.model_path, "dictionary.json"), kept_word_index(tokenizer))
+    write_json(os.path.join(settings.model_path, "dictionary.json"), dictionary)
     save_engine(pyqnet, handle, settings.model_path)
     print("Save Q-Net .csv training data to", pyqnet.save(handle, TRAINING_TABLE))
 
-    def write_test_table(path):
-        test_x, test_labels = test_set
-        write_feature_table(path, features_of(feature_model, test_x).tolist(), engine_targets(test_labels, classes_num))
-
-    check_on_test_table(handle, classes_num, None if test_set is None else write_test_table)
+    test_set = None
+    if os.path.exists(TEST_TABLE):
+        os.remove(TEST_TABLE)
+    if test_rows:
+        compute = lambda inputs: pyqnet.compute(handle, inputs)  # noqa: E731
+        verdicts = [text_verdict(classify_text(feature_model, compute, dictionary, text, settings.sequence_length,
+                                               settings.removed), class_names) for _, text in test_rows]
+        report_verdicts("test texts as the app names them", [label for label, _ in test_rows], verdicts,
+                        class_names)
+        testing = token_rows(test_rows, dictionary, settings.sequence_length, settings.removed, "test texts")
+        test_x = np.asarray([tokens for tokens, _ in testing], dtype="float32")
+        test_labels = class_labels([row for _, row in testing], class_names, "test texts")
+        test_set = (test_x, test_labels)
+        write_feature_table(TEST_TABLE, features_of(feature_model, test_x).tolist(),
+                            engine_targets(test_labels, classes_num))
     write_reports(settings, model, history.history, class_names, handle, (x, labels), test_set, ys)
 
 

@@ -1,15 +1,19 @@
 """Texts of the headline and chat bot templates: tokenisers, padding, the text tables and the topic files.
 
-Two tokenisations meet here. Training uses the Keras text tokenizer with its
-default rules (lower case; ASCII punctuation but the apostrophe, tabs and line
-breaks removed; split on spaces; words ranked by falling frequency from 1).
-The web apps use a simpler rule (`app_tokens`), which this module keeps too,
-so that the scripts that stand in for the browser tokenise as it does.
+Two tokenisations meet here. The chat bot's answer models use the Keras
+text tokenizer with its default rules (lower case; ASCII punctuation but the
+apostrophe, tabs and line breaks removed; split on spaces; words ranked by
+falling frequency from 1). The web apps use a simpler rule (`app_tokens`),
+which this module keeps too, so that the text classifiers train on the very
+tokens the apps make, and the scripts that stand in for the browser tokenise
+as it does.
 """
 import csv
 import math
 import os
+import re
 
+import numpy as np
 import yaml
 
 TABLE_HEADER = ["0", "1"]
@@ -18,6 +22,12 @@ ANSWER_END = " <END>"
 # What the apps remove before splitting: the headline app keeps "?" in a word.
 HEADLINE_REMOVED = ".,"
 CHAT_REMOVED = ".,?"
+# The pretrained word vectors that the text classifiers look words up in
+# (staged from templates/common/text; made by tools/sample_data/text/make_word_vectors.py).
+WORD_VECTORS = os.path.join("data", "word_vectors.npz")
+# What app_tokens splits on and, for a piece not found as it is, strips from its ends.
+_SPACES = re.compile(r"[ \t\n\r\f\v]+")
+_EDGES = re.compile(r"^[^a-z0-9]+|[^a-z0-9]+$")
 
 
 def fit_tokenizer(texts, max_features=None):
@@ -52,11 +62,46 @@ def padded_sequences(tokenizer, texts, length, front):
     return [pad(sequence, length, front) for sequence in tokenizer.texts_to_sequences(texts)]
 
 
+def known_word(piece, dictionary):
+    """The vocabulary's form of a lower-case piece: itself, else without the punctuation at its ends ("review:",
+    "'dune'"), else without a possessive 's ("team's"); None when none is known."""
+    if piece in dictionary:
+        return piece
+    bare = _EDGES.sub("", piece)
+    if bare in dictionary:
+        return bare
+    if bare.endswith("'s") and bare[:-2] in dictionary:
+        return bare[:-2]
+    return None
+
+
 def app_tokens(text, dictionary, removed):
-    """The apps' tokens: drop the `removed` characters, split on spaces, lower-case, keep known words."""
+    """The apps' tokens: drop the `removed` characters, split on white space, lower-case, keep known words.
+
+    A typographic apostrophe counts as the plain one, which the vocabularies use.
+    """
+    text = text.replace("\u2019", "'")
     for character in removed:
         text = text.replace(character, "")
-    return [dictionary[piece.lower()] for piece in text.split(" ") if piece and piece.lower() in dictionary]
+    tokens = []
+    for piece in _SPACES.split(text):
+        word = known_word(piece.lower(), dictionary) if piece else None
+        if word is not None:
+            tokens.append(dictionary[word])
+    return tokens
+
+
+def read_word_vectors(path, count):
+    """(vocabulary, embedding rows) of the first `count` words of a word vector file: the vocabulary maps each
+    word to its row, from 1; row 0, the padding, is zeros."""
+    try:
+        with np.load(path, allow_pickle=False) as archive:
+            words, vectors = archive["words"][:count], archive["vectors"][:count]
+    except (OSError, KeyError, ValueError) as error:
+        raise ValueError("%s: not a word vector file (words, vectors): %s" % (path, error)) from None
+    rows = np.zeros((len(words) + 1, vectors.shape[1]), dtype="float32")
+    rows[1:] = vectors
+    return {str(word): row for row, word in enumerate(words, start=1)}, rows
 
 
 def tagged_answer(answer):

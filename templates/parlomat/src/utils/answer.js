@@ -1,80 +1,80 @@
 // The chat bot's answers: the question's topic from the question classifier,
-// then the topic's encoder and decoder, with the topic's engine choosing one
-// word per step over the topic's vocabulary.
-import { tensor2d } from '@tensorflow/tfjs-core';
+// then the topic's encoder and decoder, with the topic's engine scoring each
+// word over the topic's vocabulary. The answer is the topic's sentence that
+// the decoder and the engine find likeliest for the question, never a word
+// string of their own: one of a few dozen words chosen at a time would
+// often make no sentence, or an empty or cut-off one.
+import { tensor2d, tidy } from '@tensorflow/tfjs-core';
 import { jsonEngine } from './json-engine.js';
-import { classificationResult } from './result-interpretation.js';
+import { textResult } from './text-classifier.js';
 import { CHAT_REMOVED, firstHighest, padTokens, textTokens } from './text.js';
 
-export const NO_RESULT = 'no result';
-export const NO_ANSWER = 'I have no answer for that topic';
+export const NO_ANSWER = 'I have no answer for that topic yet.';
+// Below this share the classifier has no clear topic: the question is on
+// none of them, and a guessed topic would give a wrong answer.
+export const MIN_TOPIC_SHARE = 50;
 
-// The answer loop on one topic. info: the topic's entry of models.json;
-// encode(tokens) -> states; step(token, states) -> { output, states } with
-// output one value per hidden unit; score(output) -> one score per word.
-// Stops at the word "end", at index 0, or once the answer holds more words
-// than maxlen_answers; never runs more steps than that, so a model whose
-// engine names indices outside the vocabulary cannot loop for ever.
-export function answerWords(question, info, { encode, step, score }) {
-  const { dictionary, maxlen_questions: questionLength, maxlen_answers: answerLength } = info;
-  if (!Object.hasOwn(dictionary, 'start')) throw new Error(`topic ${info.name}: the vocabulary has no "start"`);
-  const words = new Map(Object.entries(dictionary).map(([word, index]) => [index, word]));
-  let states = encode(padTokens(textTokens(question, dictionary, CHAT_REMOVED), questionLength, 'post'));
-  let token = dictionary.start;
-  const said = [];
-  for (let steps = 0; steps <= answerLength; steps += 1) {
-    const next = step(token, states);
-    states = next.states;
-    token = firstHighest(score(next.output));
-    const word = words.get(token);
-    if (token === 0 || word === 'end') break;
-    if (word !== undefined) said.push(word);
-    if (said.length > answerLength) break;
+// The reply to a question on no known topic (predict_with_qnet.py, fallback).
+export function fallback(classNames) {
+  const topics = classNames.length > 1
+    ? `${classNames.slice(0, -1).join(', ')} or ${classNames[classNames.length - 1]}`
+    : classNames.join('');
+  return `Sorry, I do not know about that. You can ask me about ${topics}.`;
+}
+
+// How well an answer's tokens (start ... end) follow from the decoder's
+// outputs at each of its steps: per step, the engine's score of the next
+// token less the best score of that step (0 where the token is the engine's
+// own choice), averaged over the steps.
+export function answerScore(tokens, outputs, score) {
+  let sum = 0;
+  for (let step = 0; step + 1 < tokens.length; step += 1) {
+    const scores = score(outputs[step]);
+    sum += scores[tokens[step + 1]] - scores[firstHighest(scores)];
   }
-  return said.join(' ');
+  return sum / Math.max(tokens.length - 1, 1);
+}
+
+// The topic's answer for a question. info: the topic's entry of models.json,
+// with `answers` ({ text, tokens } each); encode(tokens) -> states;
+// decodeAll(sequences, states) -> per sequence, the decoder's output at each
+// step (one value per hidden unit), every sequence started from the states;
+// score(output) -> one score per word. The first of equal scores wins.
+export function chooseAnswer(question, info, { encode, decodeAll, score }) {
+  const { dictionary, maxlen_questions: questionLength, answers } = info;
+  if (!Array.isArray(answers) || answers.length === 0) return NO_ANSWER;
+  const states = encode(padTokens(textTokens(question, dictionary, CHAT_REMOVED), questionLength, 'post'));
+  const outputs = decodeAll(answers.map(({ tokens }) => tokens), states);
+  const scores = answers.map(({ tokens }, index) => answerScore(tokens, outputs[index], score));
+  return answers[firstHighest(scores)].text;
 }
 
 // One topic's answers from its loaded networks (TensorFlow.js layers models),
-// its engine (JSON form) and its models.json entry. Every tensor of a step is
-// freed once the next step has what it needs.
+// its engine (JSON form) and its models.json entry. The decoder takes every
+// answer of the topic in one batch; its tensors are freed once read.
 export function createAnswerer({ encoder, decoder, engine, info }) {
   const score = jsonEngine(engine);
-  const encode = (tokens) => {
-    const input = tensor2d([tokens], [1, tokens.length]);
-    const states = encoder.predict(input);
-    input.dispose();
-    return states;
-  };
-  const step = (token, states) => {
-    const input = tensor2d([[token]], [1, 1]);
-    const [output, stateH, stateC] = decoder.predict([input, ...states]);
-    const values = Array.from(output.dataSync());
-    input.dispose();
-    output.dispose();
-    states.forEach((state) => state.dispose());
-    return { output: values, states: [stateH, stateC] };
-  };
-  return (question) => {
-    let last = [];
-    const answer = answerWords(question, info, {
-      encode,
-      step: (token, states) => {
-        const next = step(token, states);
-        last = next.states;
-        return next;
-      },
-      score,
-    });
-    last.forEach((state) => state.dispose());
-    return answer;
-  };
+  const encode = (tokens) => tidy(() => encoder.predict(tensor2d([tokens], [1, tokens.length])).map((s) => s.arraySync()[0]));
+  const decodeAll = (sequences, states) => tidy(() => {
+    const length = Math.max(...sequences.map((tokens) => tokens.length));
+    const padded = sequences.map((tokens) => padTokens(tokens, length, 'post'));
+    const [stateH, stateC] = states.map((state) => tensor2d(sequences.map(() => state)));
+    const [output] = decoder.predict([tensor2d(padded, [sequences.length, length]), stateH, stateC]);
+    return output.arraySync();
+  });
+  return (question) => chooseAnswer(question, info, { encode, decodeAll, score });
 }
 
-// The reply to a question: { classificationResult, answer }. classify(text)
-// gives the classifier's engine outputs; answerers maps a topic to its answerer.
+// The reply to a question: { classificationResult, topic, answer }.
+// classify(text) gives the classifier's engine outputs (null: no known
+// word); answerers maps a topic to its answerer. A question without a clear
+// topic gets the fallback sentence and the topic null.
 export function replyTo(question, { classify, classNames, answerers }) {
-  const classification = classificationResult(classify(question), classNames);
-  if (classification.index < 0) return { classificationResult: classification, answer: NO_RESULT };
-  const answerer = answerers[classification.objectClass];
-  return { classificationResult: classification, answer: answerer ? answerer(question) : NO_ANSWER };
+  const classification = textResult(classify(question), classNames);
+  if (classification.index < 0 || classification.score < MIN_TOPIC_SHARE) {
+    return { classificationResult: classification, topic: null, answer: fallback(classNames) };
+  }
+  const topic = classification.objectClass;
+  const answerer = answerers[topic];
+  return { classificationResult: classification, topic, answer: answerer ? answerer(question) : NO_ANSWER };
 }

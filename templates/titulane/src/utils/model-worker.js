@@ -4,11 +4,12 @@ import { setBackend } from '@tensorflow/tfjs-core';
 import '@tensorflow/tfjs-backend-cpu';
 import { loadLayersModel } from '@tensorflow/tfjs-layers';
 import { checkEngine } from './engine.js';
-import { createTextClassifier } from './text-classifier.js';
+import { createTextClassifier, textResult } from './text-classifier.js';
 import { HEADLINE_REMOVED } from './text.js';
 import { serveRequests } from './worker-host.js';
 
 let classify = null;
+let classNames = null;
 
 async function readJson(url) {
   const response = await fetch(url);
@@ -28,10 +29,11 @@ serveRequests({
     });
     // The first headline the user sends is then as quick as the later ones.
     classify(Object.keys(dictionary).slice(0, info.sequence_length).join(' '));
-    return {};
+    classNames = info.classes;
+    return { classNames };
   },
-  // data: the headline's UTF-8 bytes.
+  // data: the headline's UTF-8 bytes; the answer is the result to show.
   async predict({ data }) {
-    return classify(new TextDecoder().decode(data));
+    return textResult(classify(new TextDecoder().decode(data)), classNames);
   },
 });

@@ -1,14 +1,12 @@
 // The headline app's models: loaded into a worker and warmed up there, asked
 // for one headline at a time.
-import { address, readClassNames } from './model-info.js';
-import { classificationResult } from './result-interpretation.js';
+import { address } from './model-info.js';
 import { DetectorWorker } from './worker-client.js';
 import workerUrl from './model-worker.js?worker&url';
 
 export async function loadModel() {
   const worker = new DetectorWorker(workerUrl);
-  const classNames = await readClassNames(address('./model/model_info.json'));
-  await worker.initialize({
+  const { classNames } = await worker.initialize({
     featureModelUrl: address('./model/model.json'),
     modelInfoUrl: address('./model/model_info.json'),
     dictionaryUrl: address('./model/dictionary.json'),
@@ -19,6 +17,5 @@ export async function loadModel() {
 
 export async function predictText(model, text) {
   // The worker takes its input as bytes that are handed over, not copied.
-  const outputs = await model.worker.predict({ data: new TextEncoder().encode(text) });
-  return classificationResult(outputs, model.classNames);
+  return model.worker.predict({ data: new TextEncoder().encode(text) });
 }

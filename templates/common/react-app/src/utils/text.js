@@ -1,19 +1,34 @@
-// The text apps' tokens: the app's own simple form of the training side's
-// tokenizer. Characters are removed, the text split on single spaces, each
-// piece lower-cased and looked up in the vocabulary; unknown pieces drop out.
+// The text apps' tokens, which the text classifiers also train on
+// (utils/text_utils.py, app_tokens). Characters are removed, the text split
+// on white space, each piece lower-cased and looked up in the vocabulary;
+// unknown pieces drop out.
 
 // The headline app keeps "?" in a word; the chat bot removes it.
 export const HEADLINE_REMOVED = '.,';
 export const CHAT_REMOVED = '.,?';
 
+// Own keys only: "constructor" or "__proto__" typed by a user is no word.
+const known = (word, dictionary) => Object.hasOwn(dictionary, word);
+
+// The vocabulary's form of a lower-case piece: itself, else without the
+// punctuation at its ends ("review:", "'dune'"), else without a possessive
+// 's ("team's"); null when none is known.
+export function knownWord(piece, dictionary) {
+  if (known(piece, dictionary)) return piece;
+  const bare = piece.replace(/^[^a-z0-9]+|[^a-z0-9]+$/g, '');
+  if (known(bare, dictionary)) return bare;
+  if (bare.endsWith("'s") && known(bare.slice(0, -2), dictionary)) return bare.slice(0, -2);
+  return null;
+}
+
+// A typographic apostrophe counts as the plain one, which the vocabularies use.
 export function textTokens(text, dictionary, removed) {
-  let kept = text;
+  let kept = text.split('\u2019').join("'");
   for (const character of removed) kept = kept.split(character).join('');
-  return kept.split(' ')
+  return kept.split(/[ \t\n\r\f\v]+/)
     .filter((piece) => piece !== '')
-    .map((piece) => piece.toLowerCase())
-    // Own keys only: "constructor" or "__proto__" typed by a user is no word.
-    .filter((word) => Object.hasOwn(dictionary, word))
+    .map((piece) => knownWord(piece.toLowerCase(), dictionary))
+    .filter((word) => word !== null)
     .map((word) => dictionary[word]);
 }
 
