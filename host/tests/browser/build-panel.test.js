@@ -69,3 +69,29 @@ test('after a build without a test accuracy the panel shows no "null"', { timeou
   assert.doesNotMatch(text, /null|undefined/, text);
   assert.equal(await page.isVisible('#build-log'), true);
 });
+
+test('progress within a step: items done of all and the time left', { timeout: STEP_TIMEOUT }, async () => {
+  // The build waits at each point until the test has seen the page there.
+  const wait = (name) => `while [ ! -e ${name} ]; do sleep 0.1; done`;
+  standInBuild([
+    'echo "step 1 of 2: finding faces"', 'echo "  progress: 30/120 pictures, 42 s left"', wait('seen1'),
+    'echo "step 2 of 2: training"', 'echo "  progress: 3/4 epochs"', wait('seen2'),
+  ].join('\n'));
+  await page.click('#ribbon button.command[data-caption="&Build"]');
+  const state = async (within) => {
+    await page.waitForFunction((text) => document.getElementById('build-within').textContent === text, within,
+      { timeout: STEP_TIMEOUT });
+    return { step: await page.textContent('#build-step'), bar: await page.$eval('#build-progress', (bar) => bar.value) };
+  };
+  const first = await state('30 of 120 pictures, about 42 s left');
+  assert.equal(first.step, 'Step 1 of 2: finding faces');
+  assert.ok(Math.abs(first.bar - 0.125) < 1e-6, `bar at ${first.bar}`);
+  fs.writeFileSync(path.join(project, 'seen1'), '');
+  const second = await state('3 of 4 epochs');
+  assert.equal(second.step, 'Step 2 of 2: training');
+  assert.ok(Math.abs(second.bar - 0.875) < 1e-6, `bar at ${second.bar}`);
+  fs.writeFileSync(path.join(project, 'seen2'), '');
+  await page.waitForFunction(() => /exit status/.test(document.getElementById('build-status').textContent),
+    null, { timeout: STEP_TIMEOUT });
+  assert.equal(await page.textContent('#build-within'), '');
+});

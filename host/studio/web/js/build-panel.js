@@ -3,7 +3,7 @@
 // curves and the PDF reports.
 import { fileUrl, get, post } from './api.js';
 import { attempt, h, notify } from './dom.js';
-import { buildProgress, doneShare } from './build-steps.js';
+import { buildProgress, doneShare, withinText } from './build-steps.js';
 import { lineChart } from './line-chart.js';
 
 // Accuracy-like and loss-like curves of one training go on separate charts.
@@ -20,13 +20,14 @@ function chartsOf(chart) {
 export function createBuildPanel() {
   const step = h('span', { id: 'build-step' }, 'No build yet.');
   const bar = h('progress', { id: 'build-progress', max: 1, value: 0 });
+  const within = h('span', { id: 'build-within', class: 'muted' });
   const status = h('span', { id: 'build-status' });
   const stop = h('button', { type: 'button', id: 'build-stop', disabled: true,
     onclick: () => attempt(() => post('/api/project/build/stop')) }, 'Stop');
   const log = h('pre', { id: 'build-log', class: 'log' });
   const results = h('div', { id: 'results' });
   const panel = h('section', { class: 'panel', id: 'build-panel' },
-    h('h2', {}, 'Build'), h('div', { class: 'build-state' }, step, bar, stop, status), log, results);
+    h('h2', {}, 'Build'), h('div', { class: 'build-state' }, step, bar, within, stop, status), log, results);
   let lines = [];
   let source = null;
 
@@ -35,6 +36,7 @@ export function createBuildPanel() {
     step.textContent = progress.steps ? `Step ${progress.step} of ${progress.steps}: ${progress.title}`
       : (ended ? '' : 'Starting…');
     bar.value = doneShare(progress, ended, exit && exit.status);
+    within.textContent = ended ? '' : withinText(progress);
     stop.disabled = ended;
     if (!ended) {
       status.textContent = 'running';

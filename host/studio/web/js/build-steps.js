@@ -1,19 +1,40 @@
 // Where a build stands, from its output lines: the numbered steps that the
-// build scripts print ("step 2 of 4: training ...").
+// build scripts print ("step 2 of 4: training ...") and, within a step, the
+// progress lines of its generators and trainings ("progress: 30/120
+// pictures, 42 s left").
 const STEP = /step (\d+) of (\d+): (.*)$/;
+// Lines come time-stamped by the runner ("[2026-01-02 10:00:00] ...").
+const PROGRESS = /^(?:\[[^\]]*\] )?\s*progress: (\d+)\/(\d+) (.+?)(?:, (\d+) s left)?$/;
 
 export function buildProgress(lines) {
-  let progress = { step: 0, steps: 0, title: '' };
+  let progress = { step: 0, steps: 0, title: '', within: null };
   for (const line of lines) {
-    const match = STEP.exec(line);
-    if (match) progress = { step: Number(match[1]), steps: Number(match[2]), title: match[3] };
+    const step = STEP.exec(line);
+    if (step) {
+      progress = { step: Number(step[1]), steps: Number(step[2]), title: step[3], within: null };
+      continue;
+    }
+    const within = PROGRESS.exec(line);
+    if (within && Number(within[2]) > 0) {
+      progress.within = { done: Number(within[1]), total: Number(within[2]), unit: within[3],
+        secondsLeft: within[4] === undefined ? null : Number(within[4]) };
+    }
   }
   return progress;
 }
 
-// The share done: finished steps while running, all of them at a clean end.
-export function doneShare({ step, steps }, ended, status) {
+// "30 of 120 pictures, about 42 s left" for the step under way.
+export function withinText({ within }) {
+  if (!within) return '';
+  const left = within.secondsLeft === null ? '' : `, about ${within.secondsLeft} s left`;
+  return `${within.done} of ${within.total} ${within.unit}${left}`;
+}
+
+// The share done: finished steps and the part of the current one while
+// running, all of them at a clean end.
+export function doneShare({ step, steps, within }, ended, status) {
   if (ended && status === 0) return 1;
   if (!steps) return 0;
-  return Math.max(0, Math.min(1, (step - 1) / steps));
+  const part = within ? Math.min(within.done, within.total) / within.total : 0;
+  return Math.max(0, Math.min(1, (step - 1 + part) / steps));
 }
