@@ -27,6 +27,8 @@ function standInBuild(body) {
 }
 
 async function build() {
+  // The status of the build before is no answer.
+  await page.$eval('#build-status', (status) => { status.textContent = ''; });
   await page.click('#ribbon button.command[data-caption="&Build"]');
   await page.waitForFunction(() => /exit status/.test(document.getElementById('build-status').textContent),
     null, { timeout: STEP_TIMEOUT });
@@ -95,3 +97,30 @@ test('progress within a step: items done of all and the time left', { timeout: S
     null, { timeout: STEP_TIMEOUT });
   assert.equal(await page.textContent('#build-within'), '');
 });
+
+test('a failed build names its step and last error lines; long lines wrap; no TensorFlow.js advice',
+  { timeout: STEP_TIMEOUT }, async () => {
+    const long = 'x'.repeat(3000);
+    standInBuild([
+      'echo "step 1 of 2: finding faces"', 'echo "step 2 of 2: training"',
+      'echo "============================"',
+      'echo "Hi, looks like you are running TensorFlow.js in Node.js. To speed things up dramatically, install our node backend."',
+      'echo "============================"',
+      `echo "${long}"`, 'echo "Traceback (most recent call last):"', 'echo "ValueError: class pilot has no pictures"',
+      'echo "Build step \\"python train.py\\" failed with exit code 1" >&2', 'exit 1',
+    ].join('\n'));
+    await build();
+    await page.waitForSelector('#build-failure:not([hidden])');
+    const reason = await page.textContent('#build-failure');
+    assert.match(reason, /failed in step 2 of 2: training/);
+    assert.match(reason, /ValueError: class pilot has no pictures/);
+    assert.match(reason, /failed with exit code 1/);
+    assert.doesNotMatch(await page.textContent('#build-panel'), /node backend|TensorFlow\.js in Node/);
+    assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth),
+      'the page grew wider than the window');
+
+    // The next build that succeeds takes the reason away.
+    standInBuild('echo "step 1 of 1: nothing"');
+    await build();
+    assert.equal(await page.isVisible('#build-failure'), false);
+  });

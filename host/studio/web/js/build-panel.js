@@ -3,7 +3,7 @@
 // curves and the PDF reports.
 import { fileUrl, get, post } from './api.js';
 import { attempt, h, notify } from './dom.js';
-import { buildProgress, doneShare, withinText } from './build-steps.js';
+import { buildProgress, doneShare, failureOf, shown, withinText } from './build-steps.js';
 import { lineChart } from './line-chart.js';
 
 // Accuracy-like and loss-like curves of one training go on separate charts.
@@ -25,9 +25,10 @@ export function createBuildPanel() {
   const stop = h('button', { type: 'button', id: 'build-stop', disabled: true,
     onclick: () => attempt(() => post('/api/project/build/stop')) }, 'Stop');
   const log = h('pre', { id: 'build-log', class: 'log' });
+  const reason = h('div', { id: 'build-failure', class: 'build-failure', hidden: true });
   const results = h('div', { id: 'results' });
   const panel = h('section', { class: 'panel', id: 'build-panel' },
-    h('h2', {}, 'Build'), h('div', { class: 'build-state' }, step, bar, within, stop, status), log, results);
+    h('h2', {}, 'Build'), h('div', { class: 'build-state' }, step, bar, within, stop, status), reason, log, results);
   let lines = [];
   let source = null;
 
@@ -38,6 +39,8 @@ export function createBuildPanel() {
     bar.value = doneShare(progress, ended, exit && exit.status);
     within.textContent = ended ? '' : withinText(progress);
     stop.disabled = ended;
+    // A build that could not start says so in its status, a stopped one failed no step.
+    showFailure(ended && !exit.failure && !exit.stopped && exit.status !== 0);
     if (!ended) {
       status.textContent = 'running';
       status.className = '';
@@ -49,6 +52,20 @@ export function createBuildPanel() {
       status.className = exit.status === 0 ? 'succeeded' : 'failed';
     }
   }
+
+  function showFailure(failed) {
+    reason.hidden = !failed;
+    if (!failed) return;
+    const failure = failureOf(lines);
+    reason.replaceChildren(
+      h('strong', {}, failure.steps ? `The build failed in step ${failure.step} of ${failure.steps}: ${failure.title}`
+        : 'The build failed before its first step'),
+      failure.lines.length ? h('pre', {}, failure.lines.join('\n')) : '');
+  }
+
+  const appendToLog = (shownLines) => {
+    if (shownLines.length) log.append(shownLines.map((line) => `${line}\n`).join(''));
+  };
 
   async function showResults() {
     const found = await get('/api/project/results');
@@ -70,7 +87,7 @@ export function createBuildPanel() {
     source = new EventSource(`/api/project/build/events?from=${from}`);
     source.addEventListener('line', (event) => {
       lines.push(JSON.parse(event.data));
-      log.append(`${lines.at(-1)}\n`);
+      appendToLog([lines.at(-1)].filter(shown));
       log.scrollTop = log.scrollHeight;
       show(false);
     });
@@ -102,7 +119,8 @@ export function createBuildPanel() {
         return;
       }
       lines = build.lines;
-      log.textContent = lines.map((line) => `${line}\n`).join('');
+      log.textContent = '';
+      appendToLog(lines.filter(shown));
       if (build.running) {
         show(false);
         follow(lines.length);

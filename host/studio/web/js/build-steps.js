@@ -4,7 +4,32 @@
 // pictures, 42 s left").
 const STEP = /step (\d+) of (\d+): (.*)$/;
 // Lines come time-stamped by the runner ("[2026-01-02 10:00:00] ...").
+const STAMP = /^\[[^\]]*\] /;
 const PROGRESS = /^(?:\[[^\]]*\] )?\s*progress: (\d+)\/(\d+) (.+?)(?:, (\d+) s left)?$/;
+// The advice TensorFlow.js prints in Node.js (to install its native back
+// end), which a person of the studio can do nothing about, and its rules.
+const NOISE = [/running TensorFlow\.js in Node\.js/i, /install our node backend/i, /^\s*={3,}\s*$/];
+// The runner's own lines ("== train_all: exit status 1").
+const RUNNER = /^== /;
+const ERROR_LINES = 12;
+
+const unstamped = (line) => line.replace(STAMP, '');
+
+// Whether a line is for the person to see.
+export function shown(line) {
+  const text = unstamped(line);
+  return !NOISE.some((noise) => noise.test(text));
+}
+
+// Why a build failed, from its lines: the step it was in and the last lines
+// it printed there (the scripts end a failed step with its error output).
+export function failureOf(lines) {
+  let from = 0;
+  lines.forEach((line, index) => { if (STEP.test(line)) from = index + 1; });
+  const last = lines.slice(from).map(unstamped)
+    .filter((text) => text.trim() !== '' && !RUNNER.test(text) && shown(text));
+  return { ...buildProgress(lines), lines: last.slice(-ERROR_LINES) };
+}
 
 export function buildProgress(lines) {
   let progress = { step: 0, steps: 0, title: '', within: null };
