@@ -72,7 +72,11 @@ test('a project page in the preview reaches no route of the studio', { timeout: 
     assert.ok(published.preview, JSON.stringify(published));
     assert.notEqual(new URL(published.preview).origin, address.origin, 'the preview has an origin of its own');
 
+    // The person's browser holds the studio's cookie, as after opening it.
     browser = await launchBrowser();
+    const studioPage = await browser.context.newPage();
+    await studioPage.goto(address.href);
+    await studioPage.waitForSelector('#ribbon .command');
     const page = await browser.context.newPage();
     await page.goto(published.preview);
     await page.waitForFunction(() => document.title.startsWith('done '), null, { timeout: 60000 });
