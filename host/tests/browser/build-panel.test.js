@@ -124,3 +124,24 @@ test('a failed build names its step and last error lines; long lines wrap; no Te
     await build();
     assert.equal(await page.isVisible('#build-failure'), false);
   });
+
+test('warnings are listed with class and picture, and the build is marked as warned', { timeout: STEP_TIMEOUT },
+  async () => {
+    const noFace = 'faces: 1 picture left out, no face found: pilot/camera-1.jpg';
+    const empty = 'faces: class "diver" has no pictures and is left out of training';
+    standInBuild([
+      'echo "step 1 of 1: finding faces"', `echo '  warning: ${noFace}'`, `echo '  warning: ${empty}'`,
+      'echo "Warnings:"', `echo '  warning: ${noFace}'`, `echo '  warning: ${empty}'`,
+    ].join('\n'));
+    await build();
+    assert.equal(await page.textContent('#build-status'), 'exit status 0, 2 warnings');
+    assert.equal(await page.getAttribute('#build-status', 'class'), 'warned');
+    assert.deepEqual(await page.$$eval('#build-warnings li', (items) => items.map((item) => item.textContent)),
+      [noFace, empty]);
+
+    standInBuild('echo "step 1 of 1: finding faces"');
+    await build();
+    assert.equal(await page.textContent('#build-status'), 'exit status 0');
+    assert.equal(await page.getAttribute('#build-status', 'class'), 'succeeded');
+    assert.equal(await page.isVisible('#build-warnings'), false);
+  });

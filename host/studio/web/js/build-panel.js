@@ -3,7 +3,7 @@
 // curves and the PDF reports.
 import { fileUrl, get, post } from './api.js';
 import { attempt, h, notify } from './dom.js';
-import { buildProgress, doneShare, failureOf, shown, withinText } from './build-steps.js';
+import { buildProgress, doneShare, failureOf, shown, warningsOf, withinText } from './build-steps.js';
 import { lineChart } from './line-chart.js';
 
 // Accuracy-like and loss-like curves of one training go on separate charts.
@@ -26,9 +26,10 @@ export function createBuildPanel() {
     onclick: () => attempt(() => post('/api/project/build/stop')) }, 'Stop');
   const log = h('pre', { id: 'build-log', class: 'log' });
   const reason = h('div', { id: 'build-failure', class: 'build-failure', hidden: true });
+  const warnings = h('div', { id: 'build-warnings', class: 'build-warnings', hidden: true });
   const results = h('div', { id: 'results' });
   const panel = h('section', { class: 'panel', id: 'build-panel' },
-    h('h2', {}, 'Build'), h('div', { class: 'build-state' }, step, bar, within, stop, status), reason, log, results);
+    h('h2', {}, 'Build'), h('div', { class: 'build-state' }, step, bar, within, stop, status), reason, warnings, log, results);
   let lines = [];
   let source = null;
 
@@ -41,6 +42,7 @@ export function createBuildPanel() {
     stop.disabled = ended;
     // A build that could not start says so in its status, a stopped one failed no step.
     showFailure(ended && !exit.failure && !exit.stopped && exit.status !== 0);
+    const warned = ended ? showWarnings() : 0;
     if (!ended) {
       status.textContent = 'running';
       status.className = '';
@@ -48,9 +50,19 @@ export function createBuildPanel() {
       status.textContent = `could not start: ${exit.failure}`;
       status.className = 'failed';
     } else {
-      status.textContent = `${exit.stopped ? 'stopped, ' : ''}exit status ${exit.status}`;
-      status.className = exit.status === 0 ? 'succeeded' : 'failed';
+      const marked = warned ? `, ${warned === 1 ? '1 warning' : `${warned} warnings`}` : '';
+      status.textContent = `${exit.stopped ? 'stopped, ' : ''}exit status ${exit.status}${marked}`;
+      status.className = exit.status !== 0 ? 'failed' : (warned ? 'warned' : 'succeeded');
     }
+  }
+
+  // The build's warnings (pictures left out, classes without pictures) as a
+  // list; how many there are.
+  function showWarnings() {
+    const found = warningsOf(lines);
+    warnings.hidden = found.length === 0;
+    warnings.replaceChildren(h('strong', {}, 'Warnings'), h('ul', {}, found.map((text) => h('li', {}, text))));
+    return found.length;
   }
 
   function showFailure(failed) {
@@ -107,6 +119,7 @@ export function createBuildPanel() {
       await post('/api/project/build', { command });
       lines = [];
       log.textContent = '';
+      warnings.hidden = true;
       results.replaceChildren();
       show(false);
       follow(0);

@@ -11,6 +11,9 @@ const PROGRESS = /^(?:\[[^\]]*\] )?\s*progress: (\d+)\/(\d+) (.+?)(?:, (\d+) s l
 const NOISE = [/running TensorFlow\.js in Node\.js/i, /install our node backend/i, /^\s*={3,}\s*$/];
 // The runner's own lines ("== train_all: exit status 1").
 const RUNNER = /^== /;
+// What the scripts mark as a warning ("warning: train: 1 picture left out,
+// no face found: pilot/camera-1.jpg"), shown at once and again at the end.
+const WARNING = /^\s*warning: (.+)$/;
 const ERROR_LINES = 12;
 
 const unstamped = (line) => line.replace(STAMP, '');
@@ -62,4 +65,10 @@ export function doneShare({ step, steps, within }, ended, status) {
   if (!steps) return 0;
   const part = within ? Math.min(within.done, within.total) / within.total : 0;
   return Math.max(0, Math.min(1, (step - 1 + part) / steps));
+}
+
+// The build's warnings, each once, in the order they came.
+export function warningsOf(lines) {
+  const found = lines.map((line) => WARNING.exec(unstamped(line))).filter(Boolean).map((match) => match[1]);
+  return [...new Set(found)];
 }
