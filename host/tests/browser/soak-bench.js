@@ -4,9 +4,9 @@
 // ranges), clients that send their headers a byte at a time, pages that
 // follow a running build's events, and downloads of a large file. Prints the
 // latency of every ordinary request (count, failures, median, 99th
-// percentile, maximum) and the resident memory of both servers (start, end,
-// peak); exits 1 when an ordinary request took a second or more or failed,
-// or when memory grew.
+// percentile, maximum) and the resident memory of both servers (start,
+// after a tenth of the time, end, peak); exits 1 when an ordinary request
+// took a second or more or failed, or when memory grew after the first tenth.
 //   VELM_EXECUTABLE=build/bin/velm node host/tests/browser/soak-bench.js [seconds]
 'use strict';
 
@@ -23,7 +23,8 @@ const SECONDS = Math.min(Number(process.argv[2] || 60), 600);
 const LARGE_BYTES = 256 * 1024 * 1024;
 const CLIENTS = { ordinary: 30, slow: 8, followers: 6, downloads: 6 };
 const ORDINARY_LIMIT_MS = 1000;
-const GROWTH_LIMIT_KIB = 32 * 1024;
+// Growth allowed from the warm figure to the end.
+const GROWTH_LIMIT_KIB = 8 * 1024;
 
 function request(port, target, headers = {}, { discard = false, timeout = 10000 } = {}) {
   return new Promise((resolve) => {
@@ -124,9 +125,17 @@ async function main() {
 
   const pids = { studio: studio.pid, serve: serve.pid };
   const memory = {};
-  for (const [name, pid] of Object.entries(pids)) memory[name] = { start: residentKiB(pid), peak: 0, end: NaN };
+  // Memory before the clients, once every kind of client has come (a tenth
+  // of the time: threads and their heaps made), and at the end.
+  for (const [name, pid] of Object.entries(pids)) {
+    memory[name] = { start: residentKiB(pid), warm: NaN, peak: 0, end: NaN };
+  }
+  const warmAt = Date.now() + SECONDS * 100;
   const sampler = setInterval(() => {
-    for (const [name, pid] of Object.entries(pids)) memory[name].peak = Math.max(memory[name].peak, residentKiB(pid));
+    for (const [name, pid] of Object.entries(pids)) {
+      memory[name].peak = Math.max(memory[name].peak, residentKiB(pid));
+      if (Number.isNaN(memory[name].warm) && Date.now() >= warmAt) memory[name].warm = residentKiB(pid);
+    }
   }, 250);
 
   const until = Date.now() + SECONDS * 1000;
@@ -221,13 +230,17 @@ async function main() {
   console.log(`slow-header connections cut: ${counts.slowCut}; event streams followed: ${counts.followed}, ` +
     `refused beyond the cap: ${counts.refusedFollowers}; large files downloaded whole: ${counts.downloaded}; ` +
     `Stop answered in ${stopMs.toFixed(1)} ms`);
+  // Other work on the machine delays the servers as much as the clients do.
+  console.log(`load average of the machine afterwards: ${os.loadavg().map((load) => load.toFixed(1)).join(', ')} ` +
+    `on ${os.cpus().length} cores`);
   for (const [name, figures] of Object.entries(memory)) {
     console.log(`${name} resident memory: start ${(figures.start / 1024).toFixed(1)} MiB, ` +
-      `end ${(figures.end / 1024).toFixed(1)} MiB, peak ${(figures.peak / 1024).toFixed(1)} MiB`);
+      `after ${SECONDS / 10} s ${(figures.warm / 1024).toFixed(1)} MiB, end ${(figures.end / 1024).toFixed(1)} MiB, ` +
+      `peak ${(figures.peak / 1024).toFixed(1)} MiB`);
   }
   console.log(`slowest per kind of ordinary request (ms): ${slowest.map((ms) => ms.toFixed(0)).join(', ')}`);
   if (failures.length) console.log(`failures (first 10): ${failures.slice(0, 10).join('; ')}`);
-  const grew = Object.values(memory).some((figures) => figures.end - figures.start > GROWTH_LIMIT_KIB);
+  const grew = Object.values(memory).some((figures) => figures.end - figures.warm > GROWTH_LIMIT_KIB);
   const slow = latencies.at(-1) >= ORDINARY_LIMIT_MS;
   process.exitCode = failures.length || slow || grew ? 1 : 0;
 }
