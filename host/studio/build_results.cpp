@@ -83,27 +83,13 @@ std::time_t ModifiedAt(const fs::path& file) {
       when - fs::file_time_type::clock::now() + std::chrono::system_clock::now()));
 }
 
-// The latest "[YYYY-mm-dd HH:MM:SS] == entry: script started" line of the
-// host's build logs (log/<entry>.log).
-std::optional<std::time_t> LastBuildStart(const fs::path& logFolder) {
-  static const std::regex kStarted(R"(^\[(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)\] == [^:]+: .* started$)");
-  std::optional<std::time_t> latest;
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator(logFolder, error)) {
-    if (entry.path().extension() != ".log" || entry.path().filename() == "build_output.log") continue;
-    for (const auto& line : Lines(ReadText(entry.path()))) {
-      std::smatch match;
-      if (!std::regex_match(line, match, kStarted)) continue;
-      std::tm local{};
-      std::istringstream stamp(match[1].str());
-      stamp >> std::get_time(&local, "%Y-%m-%d %H:%M:%S");
-      if (stamp.fail()) continue;
-      local.tm_isdst = -1;
-      const std::time_t at = std::mktime(&local);
-      if (!latest || at > *latest) latest = at;
-    }
-  }
-  return latest;
+std::optional<std::time_t> LocalTime(const std::string& stamp) {
+  std::tm local{};
+  std::istringstream in(stamp);
+  in >> std::get_time(&local, "%Y-%m-%d %H:%M:%S");
+  if (in.fail()) return std::nullopt;
+  local.tm_isdst = -1;
+  return std::mktime(&local);
 }
 
 // The value of a "name = value" line of config.py, or empty.
@@ -122,6 +108,43 @@ std::string ConfigValue(const fs::path& config, const std::string& name) {
 }
 
 }  // namespace
+
+// The runner writes "[YYYY-mm-dd HH:MM:SS] == entry: script started" and,
+// when the script ended, "... == entry: [stopped, ]exit status N".
+std::optional<LastBuild> ReadLastBuild(const fs::path& project) {
+  static const std::regex kStarted(R"(^\[(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d)\] == [^:]+: .* started$)");
+  static const std::regex kEnded(R"(^\[[^\]]*\] == [^:]+: (stopped, )?exit status (\d+)$)");
+  std::optional<LastBuild> latest;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(project / "log", error)) {
+    if (entry.path().extension() != ".log" || entry.path().filename() == "build_output.log") continue;
+    std::optional<LastBuild> last;  // of this log
+    for (const auto& line : Lines(ReadText(entry.path()))) {
+      std::smatch match;
+      if (std::regex_match(line, match, kStarted)) {
+        if (const auto at = LocalTime(match[1].str())) last = LastBuild{*at, std::nullopt, false};
+      } else if (last && !last->status && std::regex_match(line, match, kEnded)) {
+        last->status = std::stoi(match[2].str());
+        last->stopped = match[1].matched;
+      }
+    }
+    if (last && (!latest || last->startedAt > latest->startedAt)) latest = last;
+  }
+  return latest;
+}
+
+std::string PublishWarning(const std::optional<LastBuild>& last) {
+  static const std::string kEarlier =
+      ": the published app comes from an earlier build, not from the classes as they are.";
+  if (!last) {
+    return "This project has no recorded build: the published app is the one it was created with, not one "
+           "trained on its classes.";
+  }
+  if (!last->status) return "The last build did not finish" + kEarlier;
+  if (last->stopped) return "The last build was stopped" + kEarlier;
+  if (*last->status != 0) return "The last build failed (exit status " + std::to_string(*last->status) + ")" + kEarlier;
+  return "";
+}
 
 std::string TestAccuracy(const std::string& buildOutput) {
   static const std::string kMark = "> Test accuracy: ";
@@ -202,7 +225,7 @@ std::optional<Chart> EngineHistory(const std::vector<fs::path>& epochTables, con
 BuildResults ReadBuildResults(const fs::path& project) {
   BuildResults results;
   const fs::path logFolder = project / "log";
-  results.builtAt = LastBuildStart(logFolder);
+  if (const auto last = ReadLastBuild(project)) results.builtAt = last->startedAt;
   // A second of slack: the log's stamp has whole seconds.
   const auto fresh = [&](const fs::path& file) { return !results.builtAt || ModifiedAt(file) + 1 >= *results.builtAt; };
 

@@ -28,6 +28,19 @@ struct BuildResults {
   std::vector<std::string> missingCurves;  // why a training has no curve, for the person
 };
 
+// How the project's last build went, from the host's build logs
+// (log/<entry>.log).
+struct LastBuild {
+  std::time_t startedAt = 0;
+  std::optional<int> status;  // unset while it runs, or when it never ended (killed with the host)
+  bool stopped = false;
+};
+std::optional<LastBuild> ReadLastBuild(const std::filesystem::path& project);
+
+// What a person should know before publishing: that the app to be
+// published does not come from a successful last build. Empty when it does.
+std::string PublishWarning(const std::optional<LastBuild>& last);
+
 // The marked line that the training scripts print for the user
 // ("> Test accuracy: 1.0") in the build's output log.
 std::string TestAccuracy(const std::string& buildOutput);

@@ -692,6 +692,8 @@ json Studio::Publish(const PublishForm& form) {
       answer["publicUrl"] = outcome.publicUrl;
       answer["preview"] = outcome.target.kind == PublishTarget::Kind::Folder;
       answer["saveError"] = outcome.saveError;
+      const std::string warning = PublishWarning(ReadLastBuild(session.Frame().ProjectFolder()));
+      answer["buildWarning"] = warning.empty() ? json(nullptr) : json(warning);
       return answer;
     } catch (const CommandError& error) {
       throw StudioError(422, WithMessages(error.what(), ui));

@@ -56,6 +56,35 @@ TEST(BuildResults, EngineAccuracyPerEpochAgainstTheTrainingTargets) {
   EXPECT_FALSE(EngineHistory({}, folder / "training_data.csv").has_value());
 }
 
+TEST(BuildResults, TheLastBuildsOutcomeFromTheRunnersLogs) {
+  const std::string started = "[2020-01-01 10:00:00] == train_all: train_all.sh started\n";
+  const std::string later = "[2020-01-01 11:00:00] == train_all: train_all.sh started\n";
+  const struct {
+    std::string log;
+    std::optional<int> status;
+    bool stopped;
+  } cases[] = {
+      {started + "[2020-01-01 10:01:00] == train_all: exit status 0\n", 0, false},
+      {started + "[2020-01-01 10:01:00] == train_all: stopped, exit status 143\n", 143, true},
+      // A second build that never ended (the host was killed) is the last one.
+      {started + "[2020-01-01 10:01:00] == train_all: exit status 0\n" + later, std::nullopt, false},
+      {started + "exit status 0\n", std::nullopt, false},  // the script's own line, not the runner's
+  };
+  for (const auto& item : cases) {
+    TempFolder project;
+    project.Write("log/train_all.log", item.log);
+    project.Write("log/build_output.log", "[2030-01-01 10:00:00] == x: y started\n");
+    const auto last = ReadLastBuild(project.Path());
+    ASSERT_TRUE(last.has_value()) << item.log;
+    EXPECT_EQ(last->status, item.status) << item.log;
+    EXPECT_EQ(last->stopped, item.stopped) << item.log;
+    EXPECT_EQ(PublishWarning(last).empty(), item.status == 0 && !item.stopped) << item.log;
+  }
+  TempFolder unbuilt;
+  EXPECT_FALSE(ReadLastBuild(unbuilt.Path()).has_value());
+  EXPECT_THAT(PublishWarning(std::nullopt), ::testing::HasSubstr("no recorded build"));
+}
+
 TEST(BuildResults, AnEarlierBuildsTablesAndReportsAreLeftOut) {
   TempFolder project;
   project.Write("training_data.csv", "in1,out1,out2\n0.1,1,0\n");

@@ -360,5 +360,36 @@ TEST(StudioPublish, OverFtpAndFtpsWithTheAccountOfThePanel) {
   }
 }
 
+// The app that Publish All sends is what the last good build left: after no
+// build, a failed or a stopped one, the person is told so.
+TEST(StudioPublish, WarnsWhenTheAppComesFromNoOrAnEarlierBuild) {
+  StudioFixture studio;
+  studio.OpenProject();
+  const std::string site = (studio.work.Path() / "site").string();
+  const auto warning = [&] { return studio.Post("/api/project/publish", {{"to", site}})["buildWarning"]; };
+  EXPECT_THAT(warning().get<std::string>(), HasSubstr("no recorded build"));
+
+  const struct {
+    std::string script;
+    std::string warned;  // empty: no warning
+  } builds[] = {
+      {"exit 0\n", ""},
+      {"echo broken >&2\nexit 3\n",
+       "The last build failed (exit status 3): the published app comes from an earlier build"},
+      {"echo fine\n", ""},
+  };
+  for (const auto& build : builds) {
+    studio.work.Write("demo/train_all.sh", build.script);
+    studio.Post("/api/project/build", {{"command", "&Build"}});
+    WaitForBuildEnd(studio);
+    const json warned = warning();
+    if (build.warned.empty()) {
+      EXPECT_EQ(warned, nullptr) << build.script;
+    } else {
+      EXPECT_THAT(warned.get<std::string>(), HasSubstr(build.warned)) << build.script;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velmhost

@@ -145,3 +145,13 @@ test('warnings are listed with class and picture, and the build is marked as war
     assert.equal(await page.getAttribute('#build-status', 'class'), 'succeeded');
     assert.equal(await page.isVisible('#build-warnings'), false);
   });
+
+test('Publish All after a failed build says the app comes from an earlier build', { timeout: STEP_TIMEOUT },
+  async () => {
+    standInBuild('exit 2');
+    await build();
+    await page.fill('#publish-to', path.join(scratch, 'site'));
+    await page.click('#ribbon button.command[data-caption="&Publish All"]');
+    await page.waitForSelector('#publish-warning', { timeout: STEP_TIMEOUT });
+    assert.match(await page.textContent('#publish-warning'), /last build failed \(exit status 2\).*earlier build/);
+  });

@@ -29,8 +29,10 @@ export function createPublishPanel(project) {
         to: to.value.trim(), host: host.value.trim(), port: port.value.trim(),
         login: login.value.trim(), password: password.value,
       });
-      notify(reply.messages.join(' ') || `Published ${reply.files} files`);
+      const published = reply.messages.join(' ') || `Published ${reply.files} files`;
+      notify(reply.buildWarning ? `${published} ${reply.buildWarning}` : published, reply.buildWarning ? 'error' : 'info');
       outcome.replaceChildren(
+        reply.buildWarning ? h('p', { class: 'failed', id: 'publish-warning' }, reply.buildWarning) : '',
         h('p', {}, `${reply.files} files to ${reply.target}`),
         address(reply.publicUrl) || '',
         reply.preview ? h('p', {}, h('a', { href: reply.preview, target: '_blank', rel: 'noopener', id: 'preview-link' },
