@@ -155,3 +155,43 @@ test('Publish All after a failed build says the app comes from an earlier build'
     await page.waitForSelector('#publish-warning', { timeout: STEP_TIMEOUT });
     assert.match(await page.textContent('#publish-warning'), /last build failed \(exit status 2\).*earlier build/);
   });
+
+test('the notice bar leaves the page scrollable clear of it, and can be dismissed', { timeout: STEP_TIMEOUT },
+  async () => {
+    // The warning of the test before stays, as errors do; narrow, it takes several lines.
+    await page.setViewportSize({ width: 640, height: 700 });
+    try {
+      await page.waitForSelector('#notice.error');
+      await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+      const [panelBottom, noticeTop, noticeHeight] = await page.evaluate(() => [
+        document.getElementById('publish-panel').getBoundingClientRect().bottom,
+        document.getElementById('notice').getBoundingClientRect().top,
+        document.getElementById('notice').offsetHeight]);
+      assert.ok(noticeHeight > 60, `a notice of ${noticeHeight} px shows no fault`);
+      assert.ok(panelBottom <= noticeTop, `the last panel ends at ${panelBottom}, under the notice at ${noticeTop}`);
+      await page.click('#notice button');
+      assert.equal(await page.isVisible('#notice'), false);
+      await page.waitForFunction(() => document.body.style.paddingBottom === '');
+    } finally {
+      await page.setViewportSize({ width: 1280, height: 900 });
+    }
+  });
+
+test('the page loads without a failed request, with its own icon', { timeout: STEP_TIMEOUT }, async () => {
+  const failed = [];
+  const listen = (response) => { if (response.status() >= 400) failed.push(`${response.status()} ${response.url()}`); };
+  page.on('response', listen);
+  try {
+    await page.reload();
+    await page.waitForSelector('#ribbon .command');
+    await page.waitForTimeout(500);
+  } finally {
+    page.off('response', listen);
+  }
+  assert.deepEqual(failed, []);
+  const icon = await page.evaluate(async () => {
+    const response = await fetch(document.querySelector('link[rel=icon]').href);
+    return [response.status, response.headers.get('Content-Type')];
+  });
+  assert.deepEqual(icon, [200, 'image/svg+xml']);
+});

@@ -13,14 +13,30 @@ export function h(tag, attributes = {}, ...children) {
 }
 
 let noticeTimer = null;
+let noticeRoom = null;
 
-// A message at the bottom of the page; errors stay until the next notice.
-export function notify(text, kind = 'info') {
+// The notice bar is fixed at the bottom of the window: while it shows, the
+// page ends as much lower as the bar is high (also when the window's width
+// makes it wrap), so that the log and the tree can be scrolled clear of it.
+// An error stays until it is dismissed or the next notice.
+function showNotice(text, kind) {
   const notice = document.getElementById('notice');
-  notice.textContent = text;
-  notice.className = kind;
+  if (!noticeRoom) {
+    noticeRoom = new ResizeObserver(() => {
+      document.body.style.paddingBottom = notice.offsetHeight ? `${notice.offsetHeight}px` : '';
+    });
+    noticeRoom.observe(notice);
+  }
   clearTimeout(noticeTimer);
-  if (kind !== 'error') noticeTimer = setTimeout(() => { notice.textContent = ''; notice.className = ''; }, 6000);
+  notice.replaceChildren(...(text ? [h('span', {}, text),
+    h('button', { type: 'button', class: 'small', 'aria-label': 'Dismiss the notice',
+      onclick: () => showNotice('') }, '×')] : []));
+  notice.className = text ? kind : '';
+}
+
+export function notify(text, kind = 'info') {
+  showNotice(text, kind);
+  if (kind !== 'error') noticeTimer = setTimeout(() => showNotice(''), 6000);
 }
 
 // Runs an action and shows its failure as a notice instead of losing it.
