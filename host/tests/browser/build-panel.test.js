@@ -195,3 +195,25 @@ test('the page loads without a failed request, with its own icon', { timeout: ST
   });
   assert.deepEqual(icon, [200, 'image/svg+xml']);
 });
+
+test('a new training class offers its test class, and a build says which classes have no test examples',
+  { timeout: STEP_TIMEOUT }, async () => {
+    await page.click('button[data-holder$="train"]');
+    await page.waitForSelector('#ask[open]');
+    await page.fill('#ask-input', 'pilot');
+    await page.click('#ask-yes');
+    await page.waitForSelector('button.class.selected[data-path$="train/pilot"]');
+    // Offered under test only: train has it.
+    assert.deepEqual(await page.$$eval('button.offer', (offers) => offers.map((o) => [o.dataset.offerHolder, o.dataset.offer])),
+      [[await page.getAttribute('button[data-holder$="test"]', 'data-holder'), 'pilot']]);
+
+    standInBuild('echo "step 1 of 1: nothing"');
+    await build();
+    await page.waitForSelector('#untested');
+    assert.match(await page.textContent('#untested'), /^No test examples for pilot:/);
+
+    await page.click('button.offer[data-offer="pilot"]');
+    await page.waitForSelector('button.class.selected[data-path$="test/pilot"]');
+    assert.ok(fs.existsSync(path.join(project, 'images/test/pilot')));
+    assert.equal(await page.$('button.offer'), null);
+  });

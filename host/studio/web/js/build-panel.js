@@ -4,6 +4,7 @@
 import { fileUrl, get, post } from './api.js';
 import { attempt, h, notify } from './dom.js';
 import { buildProgress, doneShare, failureOf, shown, warningsOf, withinText } from './build-steps.js';
+import { untestedClasses } from './class-pairs.js';
 import { lineChart } from './line-chart.js';
 
 // Accuracy-like and loss-like curves of one training go on separate charts.
@@ -80,10 +81,14 @@ export function createBuildPanel() {
   };
 
   async function showResults() {
-    const found = await get('/api/project/results');
+    const [found, folders] = await Promise.all([get('/api/project/results'), get('/api/project/classes')]);
+    const untested = found.builtAt ? untestedClasses(folders.holders) : [];
     // Absent parts are left out: replaceChildren would show a null as "null".
     results.replaceChildren(...[
       found.accuracy ? h('p', { id: 'accuracy' }, 'Test accuracy: ', h('strong', {}, found.accuracy)) : null,
+      untested.length ? h('p', { id: 'untested', class: 'warned' },
+        `No test examples for ${untested.join(', ')}: the test accuracy leaves ${untested.length === 1 ? 'it' : 'them'}`
+        + ' out. Add examples to the class of the same name under test.') : null,
       h('div', { class: 'charts' }, found.charts.flatMap(chartsOf)),
       found.missingCurves.length
         ? h('ul', { class: 'curve-notes', id: 'curve-notes' }, found.missingCurves.map((note) => h('li', {}, note)))

@@ -4,6 +4,7 @@
 // Examples come in by dropping files, the file picker or recording; every
 // way goes through the module's import.
 import { fileUrl, get, importFiles, thumbnailUrl } from './api.js';
+import { missingCounterparts } from './class-pairs.js';
 import { attempt, h, notify } from './dom.js';
 import { closeCamera, openCamera, recordSecond, snapshot } from './recorders.js';
 
@@ -173,6 +174,12 @@ export async function renderClasses(container, project, state) {
   const folders = await get('/api/project/classes');
   const examples = h('div', { class: 'example-area' });
   const targets = [];
+  const missing = missingCounterparts(folders.holders);
+  // A class of another holder that this one lacks is offered with its name.
+  const offers = (holder) => missing.get(holder.path).map((name) => h('li', {},
+    h('button', { type: 'button', class: 'class offer', dataset: { offerHolder: holder.path, offer: name },
+      title: `Add the class ${name} to ${holder.name} too`,
+      onclick: () => state.createClass(holder.path, name) }, `+ ${name}`)));
   const holders = folders.holders.map((holder) => h('section', { class: 'holder' },
     h('h3', {}, holder.name,
       h('button', { type: 'button', class: 'small', dataset: { holder: holder.path },
@@ -183,7 +190,7 @@ export async function renderClasses(container, project, state) {
         h('button', { type: 'button', class: `class${item.path === state.selected ? ' selected' : ''}`,
           dataset: { path: item.path }, onclick: () => state.select(item.path) },
         item.name, h('span', { class: 'count' }, String(item.count))));
-    }))));
+    }), offers(holder))));
   if (folders.dataFolder) {
     targets.push({ item: '', folder: folders.dataFolder.folder, title: folders.dataFolder.folder });
   }

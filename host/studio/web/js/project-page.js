@@ -39,10 +39,12 @@ export async function showProjectPage(view, project) {
     input.blur();
   }
 
-  async function createClass(holder) {
+  // With `offered`, the name is the answer to the module's question.
+  async function createClass(holder, offered) {
     const name = await withModuleDialogs(async (answers) => {
-      if (answers.length === 0) return post('/api/project/classes', { holder });
-      return post('/api/project/classes', { holder, name: answers[0] });
+      const given = offered ? [offered, ...answers] : answers;
+      if (given.length === 0) return post('/api/project/classes', { holder });
+      return post('/api/project/classes', { holder, name: given[0] });
     });
     if (name && name.created) {
       state.selected = name.created;
@@ -89,7 +91,7 @@ export async function showProjectPage(view, project) {
     state.selected = path;
     await refresh();
   });
-  state.createClass = (holder) => attempt(() => createClass(holder));
+  state.createClass = (holder, offered) => attempt(() => createClass(holder, offered));
   state.refresh = refresh;
   await refresh();
   await build.resume();
