@@ -29,7 +29,7 @@ DEFAULT_QUESTION = "How far is the sun"
 # As in the app (answer.js): the reply for a topic without answers, and the
 # share below which a question is on no known topic.
 NO_ANSWER = "I have no answer for that topic yet."
-MIN_TOPIC_SHARE = 50
+MIN_TOPIC_SHARE = 45
 
 
 def fallback(class_names):
@@ -38,13 +38,19 @@ def fallback(class_names):
     return "Sorry, I do not know about that. You can ask me about %s." % topics
 
 
+# The answer steps that are scored, as in the app.
+SCORED_STEPS = 6
+
+
 def answer_score(tokens, outputs, engine):
-    """Per step, the engine's score of the answer's next token less the step's best score, averaged."""
+    """Per step of the first SCORED_STEPS, the engine's score of the answer's next token less the step's best
+    score, averaged."""
+    steps = min(len(tokens) - 1, SCORED_STEPS)
     total = 0.0
-    for step in range(len(tokens) - 1):
+    for step in range(steps):
         scores = engine(on_engine_grid(outputs[step]))
         total += scores[tokens[step + 1]] - scores[argmax(scores)]
-    return total / max(len(tokens) - 1, 1)
+    return total / max(steps, 1)
 
 
 def load_engine(folder):
@@ -93,8 +99,9 @@ class Chatbot:
         encoder, decoder, engine = self.answer_networks(entry["name"])
         tokens = pad(app_tokens(question, entry["dictionary"], CHAT_REMOVED), entry["maxlen_questions"], front=False)
         state_h, state_c = encoder.predict(np.asarray([tokens], dtype="float32"), verbose=0)
-        length = max(len(answer["tokens"]) for answer in answers)
-        sequences = np.asarray([pad(answer["tokens"], length, front=False) for answer in answers], dtype="float32")
+        scored = [answer["tokens"][:SCORED_STEPS] for answer in answers]
+        length = max(len(tokens) for tokens in scored)
+        sequences = np.asarray([pad(tokens, length, front=False) for tokens in scored], dtype="float32")
         outputs, _, _ = decoder.predict([sequences, np.repeat(state_h, len(answers), axis=0),
                                          np.repeat(state_c, len(answers), axis=0)], verbose=0)
         scores = [answer_score(answer["tokens"], outputs[i], engine) for i, answer in enumerate(answers)]

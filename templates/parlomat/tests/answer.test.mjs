@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
-  NO_ANSWER, answerScore, chooseAnswer, fallback, replyTo,
+  NO_ANSWER, SCORED_STEPS, answerScore, chooseAnswer, fallback, replyTo,
 } from '../src/utils/answer.js';
 import { jsonEngine } from '../src/utils/json-engine.js';
 
@@ -66,6 +66,23 @@ test('a step scores the next token against the best of its step', () => {
   const score = (output) => output;
   assert.equal(answerScore([1, 2], [[0, 0, 5]], score), 0);
   assert.equal(answerScore([1, 0, 2], [[1, 3, 2], [4, 0, 4]], score), (-2 + 0) / 2);
+});
+
+test('only the first steps of a long answer are decoded and scored', () => {
+  const long = { text: 'Hello hello ... there.', tokens: [1, ...new Array(SCORED_STEPS + 3).fill(3), 4, 2] };
+  const decoded = [];
+  const answer = chooseAnswer('hello', { ...INFO, answers: [ANSWERS[2], long] }, {
+    encode: () => 'states',
+    decodeAll: (sequences) => {
+      decoded.push(...sequences);
+      return sequences.map((tokens) => tokens.map((token) => [token]));
+    },
+    // From "start" the engine names "hello", then "hello" again: the long
+    // answer's first steps are all right, its last two wrong but unscored.
+    score: jsonEngine(transitionEngine({ 1: 3, 3: 3, 4: 5 })),
+  });
+  assert.equal(answer, long.text);
+  assert.ok(decoded.every((tokens) => tokens.length <= SCORED_STEPS));
 });
 
 test('a topic without answers says so', () => {

@@ -11,8 +11,11 @@ import { CHAT_REMOVED, firstHighest, padTokens, textTokens } from './text.js';
 
 export const NO_ANSWER = 'I have no answer for that topic yet.';
 // Below this share the classifier has no clear topic: the question is on
-// none of them, and a guessed topic would give a wrong answer.
-export const MIN_TOPIC_SHARE = 50;
+// none of them, and a guessed topic would give a wrong answer. Chosen on
+// questions apart from the training and the held-out ones
+// (tests/threshold_questions.csv): the shipped classifier gives most of
+// their in-topic questions 45 or more and most others less.
+export const MIN_TOPIC_SHARE = 45;
 
 // The reply to a question on no known topic (predict_with_qnet.py, fallback).
 export function fallback(classNames) {
@@ -22,17 +25,23 @@ export function fallback(classNames) {
   return `Sorry, I do not know about that. You can ask me about ${topics}.`;
 }
 
+// The answer steps that are scored: the first words tell a topic's answers
+// apart, and every step scored costs a decoder step and an engine run per
+// answer, which the reply waits for.
+export const SCORED_STEPS = 6;
+
 // How well an answer's tokens (start ... end) follow from the decoder's
-// outputs at each of its steps: per step, the engine's score of the next
-// token less the best score of that step (0 where the token is the engine's
-// own choice), averaged over the steps.
+// outputs at each of its first SCORED_STEPS steps: per step, the engine's
+// score of the next token less the best score of that step (0 where the
+// token is the engine's own choice), averaged over the steps.
 export function answerScore(tokens, outputs, score) {
+  const steps = Math.min(tokens.length - 1, SCORED_STEPS);
   let sum = 0;
-  for (let step = 0; step + 1 < tokens.length; step += 1) {
+  for (let step = 0; step < steps; step += 1) {
     const scores = score(outputs[step]);
     sum += scores[tokens[step + 1]] - scores[firstHighest(scores)];
   }
-  return sum / Math.max(tokens.length - 1, 1);
+  return sum / Math.max(steps, 1);
 }
 
 // The topic's answer for a question. info: the topic's entry of models.json,
@@ -44,7 +53,7 @@ export function chooseAnswer(question, info, { encode, decodeAll, score }) {
   const { dictionary, maxlen_questions: questionLength, answers } = info;
   if (!Array.isArray(answers) || answers.length === 0) return NO_ANSWER;
   const states = encode(padTokens(textTokens(question, dictionary, CHAT_REMOVED), questionLength, 'post'));
-  const outputs = decodeAll(answers.map(({ tokens }) => tokens), states);
+  const outputs = decodeAll(answers.map(({ tokens }) => tokens.slice(0, SCORED_STEPS)), states);
   const scores = answers.map(({ tokens }, index) => answerScore(tokens, outputs[index], score));
   return answers[firstHighest(scores)].text;
 }
