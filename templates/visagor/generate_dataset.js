@@ -7,7 +7,7 @@
 const fs = require('fs');
 const path = require('path');
 const {
-  getClasses, faceDetectorFiles, cropImageAndSave,
+  getClasses, faceDetectorFiles, cropImageAndSave, CROP_SIZE,
 } = require('./utils/data');
 const {
   say, storeJSONData, readJSONData, createFolder, insideProject,
@@ -49,9 +49,38 @@ function replaceFolder(target, fresh) {
   fs.renameSync(insideProject(fresh), insideProject(target));
 }
 
+// What each crop of a set was cut from: its picture's content hash, for the
+// detector and crop size that made it. A rebuild moves a crop whose picture
+// is unchanged into the fresh folder instead of cutting it again.
+function cropSourcesFile(set) {
+  return `./images_cropped/.${set}.sources.json`;
+}
+
+function readCropSources(set, key) {
+  try {
+    const stored = JSON.parse(fs.readFileSync(insideProject(cropSourcesFile(set)), 'utf8'));
+    return stored && stored.key === key && stored.crops && typeof stored.crops === 'object' ? stored.crops : {};
+  } catch {
+    return {};
+  }
+}
+
+function reuseCrop(outputPath, freshPath, label, file) {
+  const earlier = insideProject(path.join(outputPath, label, file));
+  if (!fs.existsSync(earlier)) return false;
+  const folder = insideProject(path.join(freshPath, label));
+  fs.mkdirSync(folder, { recursive: true });
+  fs.renameSync(earlier, path.join(folder, file));
+  return true;
+}
+
 async function detectAndCrop(imagesPath, set, classes) {
   const { files, settings } = faceDetectorFiles();
-  const cache = new DetectionCache(`faces-${set}`, detectorKey(files, settings));
+  const key = detectorKey(files, settings);
+  const cache = new DetectionCache(`faces-${set}`, key);
+  const cropKey = `${key}/${CROP_SIZE}`;
+  const earlierCrops = readCropSources(set, cropKey);
+  const cropSources = {};
   const outputPath = `./images_cropped/${set}`;
   const freshPath = `./images_cropped/.${set}.new`;
   createFolder(freshPath);
@@ -64,7 +93,9 @@ async function detectAndCrop(imagesPath, set, classes) {
   const perClass = labels.map(() => 0);
   const detector = pictureDetector({ module: require.resolve('./utils/data'), loader: 'faceDetection' });
   const found = detectPictures(listPictures(imagesPath), { cache, detector });
-  for await (const { classIndex: c, file, result: prediction, detected: fresh } of found) {
+  for await (const {
+    classIndex: c, file, hash, result: prediction, detected: fresh,
+  } of found) {
     console.log(`Class: ${c} - prediction for ${perClass[c]} image`);
     perClass[c] += 1;
     pictures += 1;
@@ -73,8 +104,11 @@ async function detectAndCrop(imagesPath, set, classes) {
       leftOut.leave(labels[c], file, 'no face found');
       continue;
     }
-    const failure = await cropImageAndSave(imagesPath, labels[c], file, freshPath, prediction[0]);
+    const name = `${labels[c]}/${file}`;
+    const reused = !fresh && earlierCrops[name] === hash && reuseCrop(outputPath, freshPath, labels[c], file);
+    const failure = reused ? null : await cropImageAndSave(imagesPath, labels[c], file, freshPath, prediction[0]);
     if (failure === null) {
+      cropSources[name] = hash;
       crops += 1;
       leftOut.keep(labels[c]);
     } else {
@@ -82,7 +116,11 @@ async function detectAndCrop(imagesPath, set, classes) {
     }
     predictions[c].push({ prediction, file });
   }
+  // Without its record while the folder is replaced: a run stopped in between
+  // leaves crops that no record vouches for, and they are cut again.
+  fs.rmSync(insideProject(cropSourcesFile(set)), { force: true });
   replaceFolder(outputPath, freshPath);
+  storeJSONData({ key: cropKey, crops: cropSources }, cropSourcesFile(set));
   cache.save();
   storeJSONData(predictions, PREDICTIONS_FILE);
   say(`${set}: ${crops} faces cut out of ${pictures} pictures of ${labels.length} classes`

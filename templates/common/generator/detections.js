@@ -107,8 +107,9 @@ function readPicture(file) {
   }
 }
 
-// Yields { classIndex, label, file, path, result, detected } for every
-// picture in order; `detected` is false where the result came from `cache`.
+// Yields { classIndex, label, file, path, hash, result, detected } for every
+// picture in order: `hash` is its content's, `detected` false where the
+// result came from `cache`.
 // detector: pictureDetector(); closed when the run ends.
 async function* detectPictures(pictures, {
   cache, detector, unit = 'pictures', lookAhead = LOOK_AHEAD * WORKERS,
@@ -119,10 +120,14 @@ async function* detectPictures(pictures, {
       const bytes = readPicture(picture.path);
       const hash = contentHash(bytes);
       const known = cache.get(hash);
-      if (known !== undefined) return { ...picture, result: known, detected: false };
+      if (known !== undefined) return {
+        ...picture, hash, result: known, detected: false,
+      };
       const result = await detector.detect(bytes, picture.path);
       cache.set(hash, result);
-      return { ...picture, result, detected: true };
+      return {
+        ...picture, hash, result, detected: true,
+      };
     })();
     // Awaited in order below; a failure ahead of its turn must not count as unhandled meanwhile.
     work.catch(() => {});

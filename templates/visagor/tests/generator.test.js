@@ -213,36 +213,49 @@ test('detecting run: a file that is no picture stops the run before any output',
   }
 });
 
-// The counts of the run's summary line: pictures detected, and known from the cache.
+// The counts of the run: pictures detected, known from the cache, and crops cut.
 function detectionCounts(run) {
   const summary = run.stdout.split('\n').find((line) => line.startsWith('> train: '));
   const [, detected, known] = summary.match(/\((\d+) detected, (\d+) known from an earlier build\)$/);
-  return [Number(detected), Number(known)];
+  const cut = run.stdout.split('\n').filter((line) => line === 'Image cropped and saved').length;
+  return [Number(detected), Number(known), cut];
 }
 
-test('rebuild: only pictures of new content are detected, all again when the detector changes', { timeout: 120000 }, async () => {
+test('rebuild: only pictures of new content are detected and cut, all again when the detector changes', { timeout: 120000 }, async () => {
   const project = scratchProject();
   touchFolders(project, ['images/train/a', 'images/train/b']);
   fs.copyFileSync(FACE_PICTURE, path.join(project, 'images/train/a/face.jpg'));
   await writePicture(path.join(project, 'images/train/b/blank.png'), 120, 90);
   const first = runGenerator(project, 'true', 'train');
   assert.equal(first.status, 0, first.stderr);
-  assert.deepEqual(detectionCounts(first), [2, 0]);
+  assert.deepEqual(detectionCounts(first), [2, 0, 1]);
   const firstPredictions = readJSON(path.join(project, 'face_predictions.json'));
 
-  // A new picture, and a known one under a new name: only the new content is detected.
+  // A new picture, and a known one under a new name: only the new content is
+  // detected; the known one is cut again, as no crop of that name was made.
   await sharp(FACE_PICTURE).flop().toFile(path.join(project, 'images/train/b/mirrored.jpg'));
   fs.renameSync(path.join(project, 'images/train/a/face.jpg'), path.join(project, 'images/train/a/renamed.jpg'));
   const second = runGenerator(project, 'true', 'train');
   assert.equal(second.status, 0, second.stderr);
-  assert.deepEqual(detectionCounts(second), [1, 2]);
+  assert.deepEqual(detectionCounts(second), [1, 2, 2]);
   const secondPredictions = readJSON(path.join(project, 'face_predictions.json'));
   assert.deepEqual(secondPredictions[0], [{ ...firstPredictions[0][0], file: 'renamed.jpg' }]);
   assert.deepEqual(secondPredictions[1].map((entry) => entry.file), ['mirrored.jpg']);
   assert.deepEqual(fs.readdirSync(path.join(project, 'images_cropped/train')).sort(), ['a', 'b']);
 
+  const cropOf = (file) => path.join(project, 'images_cropped/train', file);
+  const earlierCrop = fs.statSync(cropOf('b/mirrored.jpg')).ino;
   const third = runGenerator(project, 'true', 'train');
-  assert.deepEqual(detectionCounts(third), [0, 3]);
+  assert.deepEqual(detectionCounts(third), [0, 3, 0]);
+  assert.equal(fs.statSync(cropOf('b/mirrored.jpg')).ino, earlierCrop);
+  assert.ok(fs.existsSync(cropOf('a/renamed.jpg')));
+
+  // Two known pictures that swap names: detected before, but each crop of
+  // that name was cut from the other one, so both are cut again.
+  const renamedContent = fs.readFileSync(path.join(project, 'images/train/a/renamed.jpg'));
+  fs.copyFileSync(path.join(project, 'images/train/b/mirrored.jpg'), path.join(project, 'images/train/a/renamed.jpg'));
+  fs.writeFileSync(path.join(project, 'images/train/b/mirrored.jpg'), renamedContent);
+  assert.deepEqual(detectionCounts(runGenerator(project, 'true', 'train')), [0, 3, 2]);
 
   // Another detector (here its model file, as a new version would bring) detects every picture again.
   const modelFile = path.join(project, 'lib/face-detector/facemesh-detection-short.json');
@@ -250,5 +263,5 @@ test('rebuild: only pictures of new content are detected, all again when the det
   fs.writeFileSync(modelFile, JSON.stringify({ ...model, userDefinedMetadata: { revision: 2 } }));
   const fourth = runGenerator(project, 'true', 'train');
   assert.equal(fourth.status, 0, fourth.stderr);
-  assert.deepEqual(detectionCounts(fourth), [3, 0]);
+  assert.deepEqual(detectionCounts(fourth), [3, 0, 2]);
 });

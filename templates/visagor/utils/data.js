@@ -91,6 +91,7 @@ module.exports = {
   loadFaceDetector,
   faceDetectorFiles,
   faceDetection,
+  CROP_SIZE,
   cropArea,
   cropImageAndSave,
 };
