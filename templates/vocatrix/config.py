@@ -10,6 +10,6 @@ train_path = "data/train"
 test_path = "data/test"
 model_path = "model"
 
-batch_size = 1
-keras_epochs = 3
-qnet_epochs = 5
+batch_size = 32
+keras_epochs = 20
+qnet_epochs = 60

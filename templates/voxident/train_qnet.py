@@ -65,7 +65,7 @@ def main():
         # The test table feeds the report; the accuracy is the app's, from the recordings themselves.
         profile_table(TEST_TABLE, test_files, classes_num)
         report_test_accuracy(speaker_answers(handle, [file for file, _ in test_files]),
-                             [label for _, label in test_files])
+                             [label for _, label in test_files], class_names)
     elif os.path.exists(TEST_TABLE):
         # An earlier run's table must not pass for this model's test.
         os.remove(TEST_TABLE)

@@ -1,6 +1,9 @@
-// The speech commands app in headless Chromium: test clips in, spoken words
-// out, with the first and later answer times; refusals, "no result", a
-// recording from the fake microphone, a phone-wide screen, and offline start.
+// The speech commands app in headless Chromium: test clips (voices that no
+// training clip comes from) in, spoken words out, the same as the build
+// names them, with the first and later answer times; a clip longer than a
+// second, silence and noise, a file that is no sound, "no result" from an
+// engine with nothing positive, a recording from the fake microphone, a
+// phone-wide screen, and offline start.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -11,22 +14,20 @@ const { test } = require('node:test');
 const { serveTemplateApp } = require('../../tests/support/published-app');
 const { TIMEOUT, openApp, reopenOffline } = require('../../tests/support/browser');
 const {
-  assertNoResultWithModel, classifySound, classifyRecording, classifyTestClips, shownResult, testClips, engineData,
+  assertNoResultWithModel, assertNothingHeardAndRefusal, buildSideAnswers, classifySound, classifyRecording,
+  classifyTestClips, scratchClip, shownResult, testClips, engineData,
 } = require('../../tests/support/audio-app');
+const { readWav16 } = require('../../tests/support/audio-features');
 const { REPOSITORY } = require('../../tests/support/shared-list');
 
 const TEMPLATE = path.resolve(__dirname, '..');
 const { classes: CLASS_NAMES } = JSON.parse(fs.readFileSync(path.join(TEMPLATE, 'model', 'model_info.json'), 'utf8'));
-// The shipped model names 55 of the 64 test clips right in training (0.86).
+const NOTHING = 'no command heard';
+// The build names 167 of the 200 test clips right (model/training.log), and
+// the app must name each as the build does.
 const LEAST_ACCURACY = 0.8;
 
 const serveTrainedApp = () => serveTemplateApp(TEMPLATE);
-
-function scratchFile(name, bytes) {
-  const file = path.join(os.tmpdir(), `vocatrix-${process.pid}-${name}`);
-  fs.writeFileSync(file, bytes);
-  return file;
-}
 
 // The trained feature network with an engine whose every output is 0.
 function zeroEngineModelFolder() {
@@ -45,43 +46,36 @@ export const qnet = {
   return folder;
 }
 
-test('the test clips are named by the shown class, refusals say why, and the app starts offline', { timeout: 10 * TIMEOUT }, async () => {
+test('the app names every test clip as the build does; longer clips, silence, noise and a broken file', { timeout: 10 * TIMEOUT }, async (t) => {
   const app = await openApp(serveTrainedApp());
   try {
-    const { clips, results, right } = await classifyTestClips(app.page, TEMPLATE, 'speech commands', CLASS_NAMES);
+    const { clips, results, right } = await classifyTestClips(app.page, TEMPLATE, 'speech commands', CLASS_NAMES, NOTHING);
     assert.ok(right / clips.length >= LEAST_ACCURACY, `${right} of ${clips.length} right`);
-    const last = results[results.length - 1];
+    const built = buildSideAnswers(TEMPLATE, clips.map((clip) => clip.file));
+    clips.forEach((clip, i) => assert.equal(results[i].className, built[clip.file], clip.file));
 
-    // A clip longer than a second is refused and the shown result stays.
-    const long = Buffer.concat([fs.readFileSync(clips[0].file), Buffer.alloc(0)]);
-    const longClip = scratchFile('long.wav', twoSeconds(long));
-    assert.deepEqual(await classifySound(app.page, longClip),
-      { ...last, message: 'Duration of audio sample must be < 1 s!' });
-    // A file the browser cannot read as sound says so.
-    const broken = scratchFile('broken.wav', 'not a sound');
-    assert.equal((await classifySound(app.page, broken)).message, 'The browser cannot read this file as sound.');
-    [longClip, broken].forEach((file) => fs.rmSync(file));
+    // Half a second of silence before a clip: the app finds the word's second
+    // and names it as before (the percentage may move a little: the clip is
+    // written anew with 16-bit samples).
+    const spoken = readWav16(clips[0].file);
+    const later = new Float32Array(24000);
+    later.set(spoken, 8000);
+    const shownLater = await classifySound(app.page, await scratchClip(t, 'later.wav', later));
+    assert.deepEqual([shownLater.className, shownLater.message], [results[0].className, null]);
+    assert.ok(Math.abs(shownLater.score - results[0].score) <= 2, JSON.stringify(shownLater));
+
+    await assertNothingHeardAndRefusal(t, app.page, NOTHING, clips[0].file);
 
     await reopenOffline(app);
-    const offline = await classifySound(app.page, clips[0].file);
-    assert.deepEqual(offline, results[0]);
+    assert.deepEqual(await classifySound(app.page, clips[0].file), results[0]);
     assert.deepEqual(app.blocked, [], 'requests beyond this machine');
   } finally {
     await app.close();
   }
 });
 
-// The clip's header with its data doubled: two seconds of 16 kHz sound.
-function twoSeconds(wav) {
-  const data = wav.subarray(44);
-  const doubled = Buffer.concat([wav.subarray(0, 44), data, data]);
-  doubled.writeUInt32LE(doubled.length - 8, 4);
-  doubled.writeUInt32LE(data.length * 2, 40);
-  return doubled;
-}
-
-test('when no engine output is positive the page says "no result"', { timeout: 2 * TIMEOUT }, async () => {
-  await assertNoResultWithModel(TEMPLATE, zeroEngineModelFolder());
+test('when no engine output is positive the page says no command is heard', { timeout: 2 * TIMEOUT }, async () => {
+  await assertNoResultWithModel(TEMPLATE, zeroEngineModelFolder(), NOTHING);
 });
 
 test('a press on the microphone records about a second and classifies it', { timeout: 2 * TIMEOUT }, async () => {
@@ -90,8 +84,7 @@ test('a press on the microphone records about a second and classifies it', { tim
     `--use-file-for-fake-audio-capture=${spoken}`]);
   try {
     const shown = await classifyRecording(app.page);
-    assert.ok(CLASS_NAMES.includes(shown.className), JSON.stringify(shown));
-    assert.ok(shown.score > 0, JSON.stringify(shown));
+    assert.ok(CLASS_NAMES.includes(shown.className) || shown.className === NOTHING, JSON.stringify(shown));
     assert.equal(shown.message, null);
     assert.equal(await app.page.getAttribute('button[aria-pressed]', 'aria-pressed'), 'false');
   } finally {

@@ -1,6 +1,7 @@
-// The speech app computes the same spectrogram picture as the training side:
-// the app's feature code under Node against the Python feature code, on
-// sample recordings and a clip shorter than a second.
+// The speech app computes what the training side computes: the app's code
+// under Node against the Python code, on sample recordings and made clips,
+// for the spectrogram picture and for what the app takes for nothing heard
+// and for the second of a longer clip it classifies.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -9,38 +10,67 @@ import { test } from 'node:test';
 import '@tensorflow/tfjs-backend-cpu';
 import * as tf from '@tensorflow/tfjs-core';
 import support from '../../tests/support/audio-features.js';
+import { heard, loudestSecond } from '../src/utils/audio.js';
 import { encodeWav } from '../src/utils/wav.js';
 import { convertAudioTensorToImage } from '../src/utils/data.js';
 
 const { pythonFeatures, readWav16, largestDifference } = support;
 const TEMPLATE = path.resolve(import.meta.dirname, '..');
-// Float32 transforms in two libraries: the values (up to about 10) agree to
-// this much.
+// Float32 transforms in TensorFlow against double precision in the app: the
+// logarithms (about -4.6 to 4) agree to this much.
 const TOLERANCE = 1e-3;
 
-function shortClip() {
-  const file = path.join(os.tmpdir(), `vocatrix-short-${process.pid}.wav`);
-  const samples = Float32Array.from({ length: 9000 }, (_, i) => 0.4 * Math.sin((2 * Math.PI * 700 * i) / 16000));
+function writeClip(t, name, samples) {
+  const file = path.join(os.tmpdir(), `vocatrix-${process.pid}-${name}.wav`);
   fs.writeFileSync(file, Buffer.from(encodeWav(samples, 16000)));
+  t.after(() => fs.rmSync(file, { force: true }));
   return file;
 }
 
-test('the 64 x 64 spectrogram pictures of the app and the training side agree', async () => {
+const tone = (length, level, from = 0, to = length) => Float32Array.from({ length },
+  (_, i) => (i >= from && i < to ? level * Math.sin((2 * Math.PI * 700 * i) / 16000) : 0));
+
+function noise(length, level) {
+  let state = 3;
+  return Float32Array.from({ length }, () => {
+    state = (state * 1103515245 + 12345) % 2147483648;
+    return level * (2 * (state / 2147483648) - 1);
+  });
+}
+
+test('the 64 x 64 spectrogram pictures of the app and the training side agree', async (t) => {
   await tf.setBackend('cpu');
-  const short = shortClip();
-  const files = [path.join(TEMPLATE, 'test.wav'), path.join(TEMPLATE, 'data', 'test', 'stop', 'stop_01.wav'), short];
-  try {
-    const expected = pythonFeatures('spectrogram', files);
-    files.forEach((file, i) => {
-      const image = convertAudioTensorToImage(readWav16(file));
-      assert.deepEqual(image.shape, [1, 64, 64, 1]);
-      const difference = largestDifference(Array.from(image.dataSync()), expected[i].flat());
-      image.dispose();
-      const largest = Math.max(...expected[i].flat());
-      assert.ok(largest > 0.1, `${file}: a picture with sound in it`);
-      assert.ok(difference <= TOLERANCE, `${file}: differs by ${difference}`);
-    });
-  } finally {
-    fs.rmSync(short, { force: true });
-  }
+  const files = [path.join(TEMPLATE, 'test.wav'), path.join(TEMPLATE, 'data', 'train', 'stop', 'stop_001.wav'),
+    writeClip(t, 'short', tone(9000, 0.4))];
+  const expected = pythonFeatures('spectrogram', files);
+  files.forEach((file, i) => {
+    const image = convertAudioTensorToImage(readWav16(file));
+    assert.deepEqual(image.shape, [1, 64, 64, 1]);
+    const difference = largestDifference(Array.from(image.dataSync()), expected[i].flat());
+    image.dispose();
+    assert.ok(Math.max(...expected[i].flat()) > 1, `${file}: a picture with sound in it`);
+    assert.ok(difference <= TOLERANCE, `${file}: differs by ${difference}`);
+  });
+});
+
+test('the app and the training side hear the same clips and take the same second of a longer one', (t) => {
+  const word = readWav16(path.join(TEMPLATE, 'data', 'train', 'go', 'go_001.wav'));
+  const later = new Float32Array(24000);
+  later.set(word, 8000);
+  const clips = {
+    silence: [new Float32Array(16000), false],
+    noise: [noise(16000, 0.3), false],
+    word: [word, true],
+    'word after half a second of silence': [later, true],
+    'a tone in the middle of three seconds': [tone(48000, 0.3, 20000, 26000), true],
+  };
+  const files = Object.entries(clips).map(([name, [samples]]) => writeClip(t, name.replaceAll(' ', '-'), samples));
+  const expected = pythonFeatures('hearing', files);
+  Object.entries(clips).forEach(([name, [, isHeard]], i) => {
+    const samples = readWav16(files[i]);
+    const second = loudestSecond(samples);
+    assert.deepEqual({ heard: heard(second), start: (second.byteOffset - samples.byteOffset) / 4 }, expected[i], name);
+    assert.equal(expected[i].heard, isHeard, name);
+  });
+  assert.equal(expected[3].start, 8000, 'the word, not the silence before it');
 });

@@ -1,53 +1,92 @@
 """Writes the speech commands template's sample recordings: eight command
-words spoken by espeak-ng in several English accents, voice variants, pitches
-and speeds, each clip one second of 16 kHz mono 16-bit WAV with the word at a
-random place, its level and speed varied and white noise mixed in. A fixed
-seed makes every run write the same clips.
+words spoken by many synthetic voices (espeak-ng's English accents and voice
+variants, flite's and festival's voices), each clip one second of 16 kHz mono
+16-bit WAV with the word at a random place, its speed, pitch and level varied,
+in a room or not, with background noise. The test clips come from voices that
+no training clip comes from, so the test accuracy a build reports is that on
+new voices. A fixed seed makes every run write the same clips.
 
-    python tools/sample_data/speech/make_speech_data.py [--train 60] [--test 8] [--out templates/vocatrix]
+    python tools/sample_data/speech/make_speech_data.py [--train 150] [--test 25] [--out templates/vocatrix]
 
-writes <out>/data/train/<word>/<word>_NN.wav, <out>/data/test/<word>/... and
+writes <out>/data/train/<word>/<word>_NNN.wav, <out>/data/test/<word>/... and
 <out>/test.wav (the app's warm-up clip, a word of its own).
 """
 import argparse
 import os
 import random
 import shutil
+from concurrent.futures import ProcessPoolExecutor
 
-from synth import render_clip, require_tools
+from synth import Style, render_clip, require_tools
 
-SEED = 20261211
+SEED = 20261213
 WORDS = ["yes", "no", "up", "down", "left", "right", "go", "stop"]
-ACCENTS = ["en-us", "en-gb", "en-gb-scotland", "en-gb-x-rp", "en-gb-x-gbclan", "en-gb-x-gbcwmd", "en-029"]
-VARIANTS = ["m1", "m2", "m3", "m4", "m5", "m7", "f1", "f2", "f3", "f4", "f5"]
+VARIANTS = sorted(os.listdir("/usr/lib/x86_64-linux-gnu/espeak-ng-data/voices/!v")) if os.path.isdir(
+    "/usr/lib/x86_64-linux-gnu/espeak-ng-data/voices/!v") else []
+# Voices of the training clips, and of the test clips: no voice, accent or
+# voice variant of one is in the other. flite's kal and festival's kal_diphone
+# are made from one speaker's recordings, so both are test voices.
+TRAIN = {
+    "espeak": (["en-us", "en-gb", "en-gb-scotland", "en-gb-x-rp", "en-gb-x-gbclan"], 0.45),
+    "flite": (["awb", "rms", "slt"], 0.35),
+    "festival": (["cmu_us_slt_arctic_hts", "ked_diphone"], 0.2),
+}
+TEST = {
+    "espeak": (["en-029", "en-gb-x-gbcwmd"], 0.5),
+    "flite": (["kal", "kal16"], 0.25),
+    "festival": (["kal_diphone"], 0.25),
+}
+TRAIN_STYLE = Style(speed=(0.85, 1.15), pitch=(-300, 300), level=(2.0, 20.0), snr=(10.0, 40.0), reverb=0.3)
+TEST_STYLE = Style(speed=(0.9, 1.1), pitch=(-200, 200), level=(2.0, 15.0), snr=(15.0, 40.0), reverb=0.2)
 DEFAULT_OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "templates", "vocatrix")
 
 
-def random_voice(rng):
-    accent = rng.choice(ACCENTS)
-    return ("espeak", "%s+%s" % (accent, rng.choice(VARIANTS)), rng.randint(25, 75), rng.randint(130, 190))
+def espeak_variants(test):
+    """Every fourth variant of espeak-ng's list speaks the test clips, the others the training clips."""
+    return [name for index, name in enumerate(VARIANTS) if (index % 4 == 0) == test]
 
 
-def write_set(out, name, count, rng):
+def random_voice(rng, voices, test):
+    kinds = list(voices)
+    kind = rng.choices(kinds, weights=[voices[k][1] for k in kinds])[0]
+    name = rng.choice(voices[kind][0])
+    if kind == "espeak":
+        return ("espeak", "%s+%s" % (name, rng.choice(espeak_variants(test))), rng.randint(20, 80),
+                rng.randint(120, 200))
+    return (kind, name)
+
+
+def render(job):
+    seed, word, target, test = job
+    rng = random.Random(seed)
+    render_clip(random_voice(rng, TEST if test else TRAIN, test), word, target, rng,
+                TEST_STYLE if test else TRAIN_STYLE, length=1.0)
+
+
+def jobs_of_set(out, name, count, rng):
     folder = os.path.join(out, "data", name)
     shutil.rmtree(folder, ignore_errors=True)
-    for word in WORDS:
-        for number in range(1, count + 1):
-            render_clip(random_voice(rng), word, os.path.join(folder, word, "%s_%02d.wav" % (word, number)), rng,
-                        length=1.0)
+    return [(rng.getrandbits(64), word, os.path.join(folder, word, "%s_%03d.wav" % (word, number)), name == "test")
+            for word in WORDS for number in range(1, count + 1)]
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--train", type=int, default=60, help="clips per word in data/train")
-    parser.add_argument("--test", type=int, default=8, help="clips per word in data/test")
+    parser.add_argument("--train", type=int, default=150, help="clips per word in data/train")
+    parser.add_argument("--test", type=int, default=25, help="clips per word in data/test")
     parser.add_argument("--out", default=DEFAULT_OUT, help="the template folder")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="clips made at once")
     arguments = parser.parse_args()
     require_tools()
+    if not VARIANTS:
+        raise SystemExit("espeak-ng's voice variants are missing: apt-get install espeak-ng-data")
     rng = random.Random(SEED)
-    write_set(arguments.out, "train", arguments.train, rng)
-    write_set(arguments.out, "test", arguments.test, rng)
-    render_clip(random_voice(rng), "yes", os.path.join(arguments.out, "test.wav"), rng, length=1.0)
+    jobs = jobs_of_set(arguments.out, "train", arguments.train, rng)
+    jobs += jobs_of_set(arguments.out, "test", arguments.test, rng)
+    jobs.append((rng.getrandbits(64), "yes", os.path.join(arguments.out, "test.wav"), True))
+    # Each clip draws from its own seed, so the clips are the same however many are made at once.
+    with ProcessPoolExecutor(arguments.jobs) as pool:
+        list(pool.map(render, jobs, chunksize=8))
 
 
 if __name__ == "__main__":

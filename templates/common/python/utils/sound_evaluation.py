@@ -11,6 +11,8 @@ import os
 
 import numpy as np
 
+from utils.eval_utils import argmax
+
 SAMPLE_RATE = 16000
 CLIP_SAMPLES = 16000
 # Loudness is measured on frames of 25 ms.
@@ -85,12 +87,7 @@ def answer(outputs):
         total += value
     if not (total > 0 and math.isfinite(total)):
         return None
-    percentages = [_js_round(value / total * 100) for value in kept]
-    winner = 0
-    for index, percentage in enumerate(percentages):
-        if percentage > percentages[winner]:
-            winner = index
-    return winner
+    return argmax([_js_round(value / total * 100) for value in kept])
 
 
 def load_trained_engine(model_folder):
@@ -115,8 +112,8 @@ def answer_names(answers, class_names, nothing):
     return [nothing if got is None else class_names[got] for got in answers]
 
 
-def report_test_accuracy(answers, labels):
-    """Prints how many clips the app would name right, and the confusion of the classes; returns the accuracy.
+def report_test_accuracy(answers, labels, class_names):
+    """Prints how many clips the app would name right and the confusion of the classes; returns the accuracy.
 
     `answers` holds a class index or None (nothing heard, which counts as wrong) for every clip.
     """
@@ -129,22 +126,23 @@ def report_test_accuracy(answers, labels):
     nothing = sum(1 for got in answers if got is None)
     if nothing:
         say("Nothing heard in %d of them" % nothing)
+    print(format_confusion(confusion_matrix(answers, labels, len(class_names)), class_names))
     accuracy = right / len(labels)
     say("Test accuracy: %s" % accuracy)
     return accuracy
 
 
-def confusion_matrix(answers, labels, class_names):
+def confusion_matrix(answers, labels, size):
     """Rows: the clips' classes; columns: the answers, the last one "nothing heard"."""
-    size = len(class_names)
     matrix = [[0] * (size + 1) for _ in range(size)]
     for got, label in zip(answers, labels):
         matrix[label][size if got is None else got] += 1
     return matrix
 
 
-def format_confusion(matrix, class_names, nothing_label="nothing"):
-    heads = list(class_names) + [nothing_label]
+def format_confusion(matrix, class_names):
+    """The matrix as lines of text, headed by the class names and "nothing"."""
+    heads = list(class_names) + ["nothing"]
     width = max(len(name) for name in heads) + 1
     lines = [" " * width + "".join(name.rjust(width) for name in heads)]
     for name, row in zip(class_names, matrix):

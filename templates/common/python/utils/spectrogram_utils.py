@@ -15,6 +15,10 @@ CLIP_SAMPLES = 16000
 FRAME_LENGTH = 255
 FRAME_STEP = 128
 IMAGE_SIZE = 64
+FFT_LENGTH = 256
+# TensorFlow's default window of its short-time transform: a Hann window,
+# which for an odd length is the symmetric one.
+_STFT_WINDOW = 0.5 - 0.5 * np.cos(2 * np.pi * np.arange(FRAME_LENGTH) / (FRAME_LENGTH - 1))
 # Added to the magnitudes before their logarithm: what lies far below the
 # word's loudest part (about 60 dB) all looks alike.
 LOG_FLOOR = 0.01
@@ -67,17 +71,31 @@ def pad_or_cut(samples, length=CLIP_SAMPLES):
     return clip
 
 
-def spectrogram_image(samples):
-    """The 64 x 64 x 1 picture of one second: the natural logarithm of the STFT magnitudes (frame 255, step 128)
-    of the second scaled to a peak of 1, so that a loud and a quiet recording of a word give one picture."""
+def spectrogram_images(clips):
+    """The 64 x 64 x 1 pictures of one second each of `clips`: the natural logarithm of the magnitudes of the
+    short-time Fourier transform (frame 255 with TensorFlow's default Hann window, step 128, FFT of 256) of the
+    second scaled to a peak of 1, so that a loud and a quiet recording of a word give one picture; scaled
+    bilinearly from 124 frames x 129 bins. Computed in double precision, as the app does."""
     import tensorflow as tf
 
-    clip = pad_or_cut(samples)
-    peak = float(np.max(np.abs(clip)))
-    if peak > 0:
-        clip = clip / np.float32(peak)
-    magnitudes = tf.abs(tf.signal.stft(clip, frame_length=FRAME_LENGTH, frame_step=FRAME_STEP))
-    return tf.image.resize(tf.math.log(magnitudes + LOG_FLOOR)[..., tf.newaxis], [IMAGE_SIZE, IMAGE_SIZE]).numpy()
+    frame_count = 1 + (CLIP_SAMPLES - FRAME_LENGTH) // FRAME_STEP
+    frame_index = np.arange(FRAME_LENGTH)[None, :] + FRAME_STEP * np.arange(frame_count)[:, None]
+    pictures = []
+    for samples in clips:
+        clip = pad_or_cut(samples)
+        peak = float(np.max(np.abs(clip)))
+        if peak > 0:
+            clip = clip / np.float32(peak)
+        magnitudes = np.abs(np.fft.rfft(clip[frame_index].astype(np.float64) * _STFT_WINDOW, n=FFT_LENGTH, axis=1))
+        pictures.append(np.log(magnitudes + LOG_FLOOR).astype(np.float32))
+    if not pictures:
+        return np.zeros((0, IMAGE_SIZE, IMAGE_SIZE, 1), dtype=np.float32)
+    return tf.image.resize(np.stack(pictures)[..., np.newaxis], [IMAGE_SIZE, IMAGE_SIZE]).numpy()
+
+
+def spectrogram_image(samples):
+    """The picture of one clip (see spectrogram_images)."""
+    return spectrogram_images([samples])[0]
 
 
 def voice_profile(samples):

@@ -1,11 +1,11 @@
 // The speech app's models: loaded into a worker, asked for one clip at a time.
-import { CLIP_SAMPLES, readWavFile } from './audio.js';
+import { heard, loudestSecond, readWavFile } from './audio.js';
 import { address, readClassNames } from './model-info.js';
-import { classificationResult } from './result-interpretation.js';
+import { classificationResult, nothingFound } from './result-interpretation.js';
 import { DetectorWorker } from './worker-client.js';
 import workerUrl from './model-worker.js?worker&url';
 
-export const TOO_LONG = 'Duration of audio sample must be < 1 s!';
+export const NOTHING_HEARD = 'no command heard';
 
 export async function loadModel() {
   // Started first: its script and libraries load while the page reads the rest.
@@ -20,9 +20,11 @@ export async function loadModel() {
   return { classNames, worker };
 }
 
+// A clip longer than a second is classified by its loudest second, where the
+// word is; silence and steady noise name no command.
 export async function predictAudio(model, audioUrl) {
-  const samples = await readWavFile(audioUrl);
-  if (samples.length > CLIP_SAMPLES) throw new Error(TOO_LONG);
-  const outputs = await model.worker.predict({ data: samples });
-  return classificationResult(outputs, model.classNames);
+  const second = loudestSecond(await readWavFile(audioUrl));
+  if (!heard(second)) return nothingFound(model.classNames, NOTHING_HEARD);
+  const outputs = await model.worker.predict({ data: second });
+  return classificationResult(outputs, model.classNames, NOTHING_HEARD);
 }
