@@ -146,6 +146,27 @@ std::string PublishWarning(const std::optional<LastBuild>& last) {
   return "";
 }
 
+std::vector<LeftOutPicture> LeftOutPictures(const std::string& buildOutput) {
+  static const std::regex kLeftOut(R"(^([^\s:]+): left out, ([^:]+): (.+)$)");
+  static const std::string kSeparator = ", ";
+  std::vector<LeftOutPicture> pictures;
+  for (const auto& line : Lines(buildOutput)) {
+    std::smatch match;
+    if (!std::regex_match(line, match, kLeftOut)) continue;
+    const std::string names = match[3].str();
+    for (std::size_t at = 0; at <= names.size();) {
+      const std::size_t next = std::min(names.find(kSeparator, at), names.size());
+      pictures.push_back({match[1].str(), match[2].str(), names.substr(at, next - at)});
+      at = next + kSeparator.size();
+    }
+  }
+  return pictures;
+}
+
+std::vector<LeftOutPicture> ReadLeftOutPictures(const fs::path& project) {
+  return LeftOutPictures(ReadText(project / "log" / "build_output.log"));
+}
+
 std::string TestAccuracy(const std::string& buildOutput) {
   static const std::string kMark = "> Test accuracy: ";
   std::string found;

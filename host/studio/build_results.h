@@ -41,6 +41,18 @@ std::optional<LastBuild> ReadLastBuild(const std::filesystem::path& project);
 // published does not come from a successful last build. Empty when it does.
 std::string PublishWarning(const std::optional<LastBuild>& last);
 
+// A picture that the last build left out of training, from the summary the
+// dataset generators write to the output log ("train: left out, no face
+// found: pilot/a.jpg, pilot/b.jpg").
+struct LeftOutPicture {
+  std::string set;      // the holder: "train", "test"
+  std::string reason;   // "no face found"
+  std::string picture;  // "class/file"
+};
+std::vector<LeftOutPicture> LeftOutPictures(const std::string& buildOutput);
+// The same from the project's log/build_output.log; nothing without one.
+std::vector<LeftOutPicture> ReadLeftOutPictures(const std::filesystem::path& project);
+
 // The marked line that the training scripts print for the user
 // ("> Test accuracy: 1.0") in the build's output log.
 std::string TestAccuracy(const std::string& buildOutput);

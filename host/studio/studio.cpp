@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "build_entry.h"
@@ -511,6 +512,21 @@ json Studio::Examples(const std::string& folder) {
   }
   std::sort(entries.begin(), entries.end(),
             [](const fs::directory_entry& a, const fs::directory_entry& b) { return a.path() < b.path(); });
+  // The pictures the last build left out, by "set/class/file", which the
+  // class folders end with (images/train/pilot/a.jpg).
+  std::map<std::string, std::string> leftOut;
+  for (const auto& picture : ReadLeftOutPictures(project)) {
+    leftOut.emplace(picture.set + "/" + picture.picture, picture.reason);
+  }
+  const auto reasonLeftOut = [&](const std::string& path) -> json {
+    for (const auto& [key, reason] : leftOut) {
+      if (path == key || (path.size() > key.size() && path.compare(path.size() - key.size(), key.size(), key) == 0 &&
+                          path[path.size() - key.size() - 1] == '/')) {
+        return reason;
+      }
+    }
+    return nullptr;
+  };
   for (const auto& entry : entries) {
     const std::string name = entry.path().filename().string();
     struct stat info {};
@@ -522,6 +538,7 @@ json Studio::Examples(const std::string& folder) {
         {"modified", std::to_string(static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec)},
         {"type", ExampleType(name)}};
     if (file["type"] == "text") file["lines"] = FirstLines(entry.path());
+    if (const json reason = reasonLeftOut(base + "/" + name); !reason.is_null()) file["leftOut"] = reason;
     files.push_back(file);
   }
   return {{"folder", base}, {"files", files}};

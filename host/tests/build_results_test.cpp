@@ -85,6 +85,19 @@ TEST(BuildResults, TheLastBuildsOutcomeFromTheRunnersLogs) {
   EXPECT_THAT(PublishWarning(std::nullopt), ::testing::HasSubstr("no recorded build"));
 }
 
+TEST(BuildResults, PicturesLeftOutFromTheGeneratorsSummary) {
+  const auto pictures = LeftOutPictures(
+      "> warning: train: 2 pictures left out, no face found: pilot/a.jpg, pilot/b b.jpg\n"
+      "train: left out, no face found: pilot/a.jpg, pilot/b b.jpg\n"
+      "test: left out, unreadable picture: diver/c.jpg\n"
+      "Epoch 1/2: left out, x: y\n");
+  ASSERT_EQ(pictures.size(), 3u);
+  EXPECT_EQ(pictures[0].set + "|" + pictures[0].reason + "|" + pictures[0].picture, "train|no face found|pilot/a.jpg");
+  EXPECT_EQ(pictures[1].picture, "pilot/b b.jpg");
+  EXPECT_EQ(pictures[2].set + "|" + pictures[2].reason + "|" + pictures[2].picture,
+            "test|unreadable picture|diver/c.jpg");
+}
+
 TEST(BuildResults, AnEarlierBuildsTablesAndReportsAreLeftOut) {
   TempFolder project;
   project.Write("training_data.csv", "in1,out1,out2\n0.1,1,0\n");

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <thread>
 
@@ -306,6 +307,21 @@ TEST(StudioThumbnails, MadeOnceAndKeptOutsideTheProject) {
   fs::last_write_time(picture, fs::last_write_time(picture) + std::chrono::seconds(5));
   EXPECT_EQ(studio.Client().Get("/api/project/thumbnail?path=images/train/dogs/officer.jpg")->body, first->body);
   EXPECT_EQ(projectFiles(), before) << "a thumbnail landed in the project";
+}
+
+TEST(StudioExamples, PicturesTheLastBuildLeftOutCarryTheReason) {
+  StudioFixture studio;
+  studio.work.Write("demo/images/train/dogs/2.png", "another dog");
+  studio.OpenProject();
+  studio.work.Write("demo/log/build_output.log",
+                    "train: left out, no face found: dogs/1.png\n"
+                    "test: left out, no face found: dogs/2.png\n");
+  const json listing = studio.Get("/api/project/examples?folder=images/train/dogs");
+  std::map<std::string, json> reasons;
+  for (const auto& file : listing["files"]) reasons[file["name"]] = file.value("leftOut", json(nullptr));
+  ASSERT_TRUE(reasons.count("1.png") && reasons.count("2.png")) << listing.dump();
+  EXPECT_EQ(reasons["1.png"], "no face found");
+  EXPECT_EQ(reasons["2.png"], nullptr) << "left out of the test set, not of train";
 }
 
 TEST(StudioThumbnails, PicturesOfOtherFormatsAndPicturesThatCannotBeRead) {

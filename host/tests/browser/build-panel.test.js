@@ -217,3 +217,15 @@ test('a new training class offers its test class, and a build says which classes
     assert.ok(fs.existsSync(path.join(project, 'images/test/pilot')));
     assert.equal(await page.$('button.offer'), null);
   });
+
+test('a picture the build left out has a badge with the reason', { timeout: STEP_TIMEOUT }, async () => {
+  standInBuild([
+    'echo "step 1 of 1: finding faces"', 'mkdir -p log',
+    'echo "train: left out, no face found: officer/officer_05.jpg" > log/build_output.log',
+  ].join('\n'));
+  await build();
+  await page.click('button.class[data-path$="train/officer"]');
+  await page.waitForSelector('figure.left-out');
+  assert.deepEqual(await page.$$eval('figure.left-out', (figures) => figures.map((f) => [f.title, f.textContent])),
+    [['officer_05.jpg', 'left out: no face foundofficer_05.jpg']]);
+});

@@ -32,7 +32,11 @@ function lazyThumbnails(grid) {
 function picture(file, thumbnails) {
   const image = h('img', { dataset: { src: thumbnailUrl(file) }, width: 120, height: 120, alt: file.name,
     decoding: 'async' });
-  const figure = h('figure', { class: 'example picture', title: file.name }, image, h('figcaption', {}, file.name));
+  // A picture the last build left out of training carries a badge with the reason.
+  const figure = h('figure', { class: `example picture${file.leftOut ? ' left-out' : ''}`, title: file.name }, image,
+    file.leftOut ? h('span', { class: 'badge', title: `Left out of the last build: ${file.leftOut}` },
+      `left out: ${file.leftOut}`) : null,
+    h('figcaption', {}, file.name));
   image.addEventListener('error', () => {
     const type = file.name.includes('.') ? file.name.split('.').pop().toUpperCase() : 'file';
     image.replaceWith(h('div', { class: 'no-preview' }, h('strong', {}, type), 'no preview'));
