@@ -1,7 +1,8 @@
 // The studio's Build panel in Debian's Chromium, on a face project whose
 // build script is replaced by a stand-in that prints what a real build
 // prints (steps, progress, warnings, a failure) in a second instead of
-// minutes: what the page makes of each.
+// minutes: what the page makes of each; and the page around it (classes in
+// pairs, the notice bar, the camera, the icon).
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -38,7 +39,7 @@ before(async () => {
   assert.ok(VELM, 'VELM_EXECUTABLE names the velm program');
   scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'velm-build-panel-'));
   studio = startStudio(scratch);
-  browser = await launchBrowser();
+  browser = await launchBrowser(['--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream']);
   page = browser.context.pages()[0] || await browser.context.newPage();
   await page.setViewportSize({ width: 1280, height: 900 });
   project = path.join(scratch, 'faces');
@@ -229,3 +230,17 @@ test('a picture the build left out has a badge with the reason', { timeout: STEP
   assert.deepEqual(await page.$$eval('figure.left-out', (figures) => figures.map((f) => [f.title, f.textContent])),
     [['officer_05.jpg', 'left out: no face foundofficer_05.jpg']]);
 });
+
+test('the camera\'s picture opens below the class tools, leaving the heading in place', { timeout: STEP_TIMEOUT },
+  async () => {
+    await page.click('button.class[data-path$="train/officer"]');
+    await page.waitForSelector('#camera');
+    const heading = () => page.$eval('.example-tools h3', (h3) => h3.getBoundingClientRect().top);
+    const before = await heading();
+    await page.click('#camera');
+    await page.waitForSelector('#snapshot:not([disabled])');
+    await page.waitForFunction(() => document.querySelector('video.camera').videoHeight > 0);
+    assert.equal(await heading(), before);
+    assert.equal(await page.$('.example-tools video'), null);
+    await page.click('#camera');
+  });

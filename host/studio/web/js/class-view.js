@@ -91,7 +91,8 @@ function recordControls(recordedAs, add) {
         burst.disabled = !close;
         toggle.textContent = close ? 'Camera off' : 'Camera';
       }) }, 'Camera');
-    return h('div', { class: 'recorder' }, toggle, shoot, burst, video);
+    // The camera's picture goes below the tools, not among them.
+    return { controls: h('div', { class: 'recorder' }, toggle, shoot, burst), view: video };
   }
   if (recordedAs === 'sound') {
     const button = h('button', { type: 'button', id: 'record-sound',
@@ -105,11 +106,11 @@ function recordControls(recordedAs, add) {
           button.textContent = 'Record 1 s';
         }
       }) }, 'Record 1 s');
-    return h('div', { class: 'recorder' }, button);
+    return { controls: h('div', { class: 'recorder' }, button) };
   }
   const name = h('input', { id: 'text-name', placeholder: 'examples.csv', size: 20 });
   const text = h('textarea', { id: 'text-body', rows: 3, cols: 50 });
-  return h('form', {
+  return { controls: h('form', {
     class: 'recorder',
     onsubmit: (event) => {
       event.preventDefault();
@@ -118,7 +119,7 @@ function recordControls(recordedAs, add) {
         text.value = '';
       });
     },
-  }, h('label', {}, 'New text file ', name), text, h('button', { type: 'submit' }, 'Add text file'));
+  }, h('label', {}, 'New text file ', name), text, h('button', { type: 'submit' }, 'Add text file')) };
 }
 
 // Shows the examples of one folder with what adds to it. An import reloads
@@ -166,12 +167,14 @@ async function showExamples(container, project, target) {
     attempt(() => add([...event.dataTransfer.files]));
   });
   await reload();
-  container.replaceChildren(
+  const recorder = recordControls(project.recordedAs, add);
+  container.replaceChildren(...[
     h('div', { class: 'example-tools' },
       h('h3', {}, `${target.title} `, count),
       h('button', { type: 'button', onclick: () => picker.click() }, 'Add files…'), picker,
-      recordControls(project.recordedAs, add)),
-    grid);
+      recorder.controls),
+    recorder.view,
+    grid].filter(Boolean));
 }
 
 export async function renderClasses(container, project, state) {
