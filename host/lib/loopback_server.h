@@ -6,6 +6,7 @@
 #pragma once
 
 #include <httplib.h>
+#include <signal.h>
 
 #include <atomic>
 #include <chrono>
@@ -15,6 +16,14 @@
 #include <thread>
 
 namespace velmhost {
+
+// Blocks SIGINT and SIGTERM in the calling thread and returns them. Called
+// first, before any thread starts (threads inherit the mask), so that only
+// WaitForStopSignal receives them: a thread that did not block them would
+// take the default action and end the process at once.
+sigset_t BlockStopSignals();
+// Waits until one of `signals` (from BlockStopSignals) comes.
+void WaitForStopSignal(const sigset_t& signals);
 
 struct LoopbackLimits {
   // From a request's first byte to the end of its headers, and what they may

@@ -1,10 +1,10 @@
 #include "run_studio.h"
 
-#include <signal.h>
 #include <velmkit/host.h>
 
 #include <ostream>
 
+#include "loopback_server.h"
 #include "module_catalog.h"
 #include "studio_server.h"
 
@@ -12,7 +12,8 @@ namespace velmhost {
 
 namespace fs = std::filesystem;
 
-int RunStudio(Studio& studio, const fs::path& web, const StudioLaunch& launch, std::ostream& out) {
+int RunStudio(Studio& studio, const fs::path& web, const StudioLaunch& launch, const sigset_t& stop,
+              std::ostream& out) {
   if (!fs::is_regular_file(web / "index.html")) throw CommandError(web.string() + ": the studio's page is missing");
   if (launch.project) {
     try {
@@ -21,13 +22,6 @@ int RunStudio(Studio& studio, const fs::path& web, const StudioLaunch& launch, s
       throw CommandError(error.what());
     }
   }
-  // Block the stop signals before the server's threads start, so that only
-  // this thread receives them.
-  sigset_t stop;
-  sigemptyset(&stop);
-  sigaddset(&stop, SIGINT);
-  sigaddset(&stop, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &stop, nullptr);
   StudioServer server(studio, web);
   try {
     server.Start(launch.port);
@@ -38,8 +32,7 @@ int RunStudio(Studio& studio, const fs::path& web, const StudioLaunch& launch, s
   // The command line of xdg-open is visible to every user: it gets a code
   // that is worthless once the browser used it, never the token.
   if (launch.openBrowser) velmkit::OpenAddress(server.OneTimeAddress());
-  int received = 0;
-  sigwait(&stop, &received);
+  WaitForStopSignal(stop);
   server.Stop();
   return 0;
 }

@@ -1,10 +1,10 @@
 // velm serve: the project or a published copy over HTTP on 127.0.0.1.
-#include <signal.h>
 #include <velmkit/velmkit.h>
 
 #include <ostream>
 
 #include "commands.h"
+#include "loopback_server.h"
 #include "module_catalog.h"
 #include "open_project.h"
 #include "preview_server.h"
@@ -36,6 +36,7 @@ void CollectPublished(const velmkit::TVelmContainer& item, const fs::path& proje
 }  // namespace
 
 int CommandServe(const Context& context, const ServeArguments& arguments) {
+  const sigset_t stop = BlockStopSignals();  // before the module or the server starts a thread
   fs::path folder;
   std::optional<std::vector<std::string>> published;
   if (const auto& name = arguments.published) {
@@ -59,13 +60,6 @@ int CommandServe(const Context& context, const ServeArguments& arguments) {
     CollectPublished(session->Frame(), fs::canonical(folder), *published);
   }
 
-  // Block the stop signals before the server thread starts, so that only
-  // this thread receives them.
-  sigset_t stop;
-  sigemptyset(&stop);
-  sigaddset(&stop, SIGINT);
-  sigaddset(&stop, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &stop, nullptr);
   PreviewServer server(folder, published);
   int bound = 0;
   try {
@@ -75,8 +69,7 @@ int CommandServe(const Context& context, const ServeArguments& arguments) {
   }
   context.out << "serving " << (published ? "the published items of " : "") << folder.string()
               << " at http://127.0.0.1:" << bound << "/ (Ctrl-C stops)" << std::endl;
-  int received = 0;
-  sigwait(&stop, &received);
+  WaitForStopSignal(stop);
   server.Stop();
   return 0;
 }
