@@ -233,8 +233,13 @@ test('a picture the build left out has a badge with the reason', { timeout: STEP
 
 test('the camera\'s picture opens below the class tools, leaving the heading in place', { timeout: STEP_TIMEOUT },
   async () => {
+    // The class's examples shown anew, not those of the test before.
+    await page.$eval('#examples', (grid) => { grid.dataset.earlier = 'yes'; }).catch(() => {});
     await page.click('button.class[data-path$="train/officer"]');
-    await page.waitForSelector('#camera');
+    await page.waitForFunction(() => {
+      const grid = document.getElementById('examples');
+      return grid && !grid.dataset.earlier && document.getElementById('camera');
+    });
     const heading = () => page.$eval('.example-tools h3', (h3) => h3.getBoundingClientRect().top);
     const before = await heading();
     await page.click('#camera');
