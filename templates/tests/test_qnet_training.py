@@ -17,6 +17,7 @@ import pytest
 
 from conftest import TEMPLATES
 from utils.dataset_utils import write_feature_table
+from utils.eval_utils import TEST_RESULTS
 from utils.qnet_training import TEST_TABLE, check_on_test_table, compute_engine, on_engine_grid, train_engine
 
 ENGINE_JS = os.path.join(TEMPLATES, "common", "image-app", "engine.js")
@@ -136,6 +137,16 @@ def test_the_test_table_is_written_and_checked_as_the_apps_evaluate_or_an_old_on
 
     check_on_test_table(handle, 2, lambda path: write_feature_table(path, [[0.10004, 0.9], [0.9, 0.1]], ys[:2]))
     assert "Test accuracy: 1.0" in capsys.readouterr().out
+    assert not os.path.exists(TEST_RESULTS), "written without the examples' files"
+
+    # With the files the rows come from, each answer is kept; the second row's target is the other class.
+    check_on_test_table(handle, 2, lambda path: write_feature_table(path, [[0.1, 0.9], [0.1, 0.9]], ys[:2]),
+                        ["a", "b"], ["images/test/a/1.jpg", "images/test/b/2.jpg"])
+    assert "Test accuracy: 0.5" in capsys.readouterr().out
+    with open(TEST_RESULTS, encoding="utf-8") as file:
+        results = json.load(file)
+    assert results["matrix"] == [[1, 0], [1, 0]]
+    assert results["wrong"] == [{"file": "images/test/b/2.jpg", "class": "b", "answer": "a"}]
 
     # No test set this time: the table of the run before must not stand for this model's test.
     check_on_test_table(handle, 2)

@@ -41,6 +41,15 @@ def test_face_template_builds_from_its_sample_pictures(tmp_path):
     assert 0.0 <= float(accuracy.group(1)) <= 1.0
     print("engine test accuracy:", accuracy.group(1))
 
+    # What the studio shows of the test counts as the printed accuracy does, and names each wrong picture by
+    # the file it can be found in, in the folder of its class.
+    results = json.loads((project / "log" / "test_results.json").read_text(encoding="utf-8"))
+    matrix = results["matrix"]
+    assert sum(matrix[row][row] for row in range(len(matrix))) / sum(map(sum, matrix)) == float(accuracy.group(1))
+    for wrong in results["wrong"]:
+        assert wrong["file"].startswith("images/test/%s/" % wrong["class"]), wrong
+        assert (project / wrong["file"]).is_file(), wrong
+
     model = project / "model"
     for name in WEB_APP_MODEL_FILES + TRAINING_MODEL_FILES:
         assert (model / name).stat().st_size > 0, name

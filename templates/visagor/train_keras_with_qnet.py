@@ -36,6 +36,8 @@ SPLIT_SEED = 1337
 MODEL_INFO = "model_info.json"
 KERAS_REPORT = "Keras (Face classification)"
 QNET_REPORT = "Q-Net (Face classification)"
+# The pictures that generate_dataset.js cuts the test faces from.
+TEST_SOURCES = os.path.join("images", "test")
 
 
 def model_name():
@@ -81,6 +83,11 @@ def test_pictures(class_names):
     except ValueError as error:
         print("No test of %s: %s" % (path, error))
         return None
+
+
+def test_picture_source(crop):
+    """The test picture that a face crop was cut from: the generator keeps its class folder and file name."""
+    return os.path.join(TEST_SOURCES, os.path.relpath(crop, config.test_images_path))
 
 
 def keras_dataset_predictions(model, dataset):
@@ -141,7 +148,8 @@ def main():
 
     test_set = test_pictures(class_names)
     check_on_test_table(handle, classes_num, None if test_set is None else (
-        lambda path: generate_multioutput_csv_from_dataset(test_set, feature_model, classes_num, path)))
+        lambda path: generate_multioutput_csv_from_dataset(test_set, feature_model, classes_num, path)),
+        class_names, None if test_set is None else [test_picture_source(crop) for crop in test_set.file_paths])
     write_reports(model, history.history, class_names, handle, ys, test_set)
 
 

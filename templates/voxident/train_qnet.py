@@ -11,7 +11,7 @@ import time
 sys.dont_write_bytecode = True
 
 import config  # noqa: E402
-from classify_clips import speaker_answers  # noqa: E402
+from classify_clips import NOTHING_HEARD, speaker_answers  # noqa: E402
 from pyqnet import pyqnet  # noqa: E402
 from utils.dataset_utils import get_classes, one_hot_targets, write_feature_table  # noqa: E402
 from utils.log_utils import say  # noqa: E402
@@ -65,7 +65,8 @@ def main():
         # The test table feeds the report; the accuracy is the app's, from the recordings themselves.
         profile_table(TEST_TABLE, test_files, classes_num)
         report_test_accuracy(speaker_answers(handle, [file for file, _ in test_files]),
-                             [label for _, label in test_files], class_names)
+                             [label for _, label in test_files], class_names,
+                             [file for file, _ in test_files], NOTHING_HEARD)
     elif os.path.exists(TEST_TABLE):
         # An earlier run's table must not pass for this model's test.
         os.remove(TEST_TABLE)

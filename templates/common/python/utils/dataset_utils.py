@@ -27,7 +27,8 @@ def prepare_images_from_directory(path, img_height, img_width, batch_size, shuff
     """Batches of (pictures scaled to 0..1, whole-number labels), one class per folder.
 
     With `class_names` the labels are the positions in that list, and a folder
-    whose class folders differ from it is refused (ValueError).
+    whose class folders differ from it is refused (ValueError). `file_paths`
+    names the picture file of each sample.
     """
     import tf_keras
 
@@ -42,7 +43,10 @@ def prepare_images_from_directory(path, img_height, img_width, batch_size, shuff
         seed=seed,
         class_names=class_names,
     )
-    return dataset.map(lambda images, labels: (images / 255.0, labels))
+    scaled = dataset.map(lambda images, labels: (images / 255.0, labels))
+    # The picture of each sample, in the order of an unshuffled dataset, for naming the examples of a test.
+    scaled.file_paths = dataset.file_paths
+    return scaled
 
 
 def prepare_image_generator_from_directory(path, img_height, img_width, batch_size):

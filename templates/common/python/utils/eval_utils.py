@@ -6,9 +6,13 @@ import re
 
 from utils.dataset_utils import read_feature_table
 from utils.log_utils import say
+from utils.model_files import write_json
 
 # Keras clips probabilities by the same amount before taking logarithms.
 PROBABILITY_EPSILON = 1e-7
+# The test's outcome per example, which the studio shows after a build; in
+# the log folder, which is never published with the app.
+TEST_RESULTS = os.path.join("log", "test_results.json")
 
 
 def round_result(outputs, classes_num):
@@ -118,3 +122,31 @@ def test_multioutput_qnet_model_with_csv(predict, path, outputs_count):
     accuracy = recognized / len(xs)
     say("Test accuracy: %s" % accuracy)
     return accuracy
+
+
+def write_test_results(class_names, labels, answers, files, nothing=None, path=TEST_RESULTS):
+    """Writes the confusion of the test and every example named wrongly, by its file, as JSON at `path`.
+
+    `labels` and `answers` are class indices, one per file; an answer of None
+    (the app found nothing) goes to a last column named `nothing`. The matrix
+    has a row per example class and a column per answer. Files are written
+    relative to the project folder (the current one) with forward slashes; one
+    outside it is named by None.
+    """
+    if not len(labels) == len(answers) == len(files):
+        raise ValueError("%d labels, %d answers and %d files" % (len(labels), len(answers), len(files)))
+    if nothing is None and any(got is None for got in answers):
+        raise ValueError("an answer of None needs a name for it")
+    size = len(class_names)
+    matrix = [[0] * (size + (0 if nothing is None else 1)) for _ in range(size)]
+    wrong = []
+    for label, got, file in zip(labels, answers, files):
+        matrix[label][size if got is None else got] += 1
+        if got != label:
+            relative = os.path.relpath(file).replace(os.sep, "/")
+            wrong.append({"file": None if relative.startswith("../") else relative, "class": class_names[label],
+                          "answer": nothing if got is None else class_names[got]})
+    folder = os.path.dirname(path)
+    if folder:
+        os.makedirs(folder, exist_ok=True)
+    write_json(path, {"classes": list(class_names), "nothing": nothing, "matrix": matrix, "wrong": wrong})

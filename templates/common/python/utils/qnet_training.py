@@ -19,6 +19,7 @@ from utils.eval_utils import (
     clear_epoch_log_tables,
     generate_qnet_training_history,
     test_multioutput_qnet_model_with_csv,
+    write_test_results,
 )
 from utils.log_utils import say
 
@@ -117,16 +118,27 @@ def train_engine(xs, ys, outputs, epochs, log_path=None, subject=None, intervals
     return handle
 
 
-def check_on_test_table(handle, outputs, write_table=None):
+def check_on_test_table(handle, outputs, write_table=None, class_names=None, files=None):
     """Writes the test patterns with `write_table(TEST_TABLE)` and checks the engine on them as the apps evaluate
     it; without a test set (no `write_table`) removes the table of an earlier run, which must not pass for this
-    model's test."""
+    model's test. With the `class_names` and the example `files` the table's rows come from (in its order), the
+    answer for each goes to TEST_RESULTS."""
     if write_table is None:
         if os.path.exists(TEST_TABLE):
             os.remove(TEST_TABLE)
         return
     write_table(TEST_TABLE)
-    test_multioutput_qnet_model_with_csv(lambda x: compute_engine(handle, x), TEST_TABLE, outputs)
+    answers = []
+
+    def predict(inputs):
+        result = compute_engine(handle, inputs)
+        answers.append(argmax(result))
+        return result
+
+    test_multioutput_qnet_model_with_csv(predict, TEST_TABLE, outputs)
+    if files is not None:
+        _, ys = read_feature_table(TEST_TABLE, outputs)
+        write_test_results(class_names, [argmax(y) for y in ys], answers, files)
 
 
 def write_engine_report(title, handle, class_names, ys, tables=(("Train data", TRAINING_TABLE),

@@ -11,7 +11,7 @@ import os
 
 import numpy as np
 
-from utils.eval_utils import argmax
+from utils.eval_utils import argmax, write_test_results
 
 SAMPLE_RATE = 16000
 CLIP_SAMPLES = 16000
@@ -112,10 +112,11 @@ def answer_names(answers, class_names, nothing):
     return [nothing if got is None else class_names[got] for got in answers]
 
 
-def report_test_accuracy(answers, labels, class_names):
+def report_test_accuracy(answers, labels, class_names, files=None, nothing_name="nothing heard"):
     """Prints how many clips the app would name right and the confusion of the classes; returns the accuracy.
 
-    `answers` holds a class index or None (nothing heard, which counts as wrong) for every clip.
+    `answers` holds a class index or None (nothing heard, which counts as wrong) for every clip. With the clips'
+    `files` the answer for each goes to TEST_RESULTS, None named by `nothing_name` (the app's words for it).
     """
     from utils.log_utils import say
 
@@ -129,6 +130,8 @@ def report_test_accuracy(answers, labels, class_names):
     print(format_confusion(confusion_matrix(answers, labels, len(class_names)), class_names))
     accuracy = right / len(labels)
     say("Test accuracy: %s" % accuracy)
+    if files is not None:
+        write_test_results(class_names, labels, answers, files, nothing_name)
     return accuracy
 
 
