@@ -13,6 +13,7 @@ from utils.spectrogram_utils import (
     read_wav,
     sound_files,
     spectrogram_image,
+    spectrogram_images,
     voice_profile,
 )
 
@@ -103,6 +104,17 @@ def test_the_spectrogram_picture_shows_a_tone_at_its_height():
     assert abs(int(np.argmax(picture.mean(axis=0))) - 32) <= 1
     # Rows are time: a steady tone looks the same in every row.
     assert np.allclose(picture, picture[0], rtol=1e-3, atol=1e-3)
+
+
+def test_pictures_made_a_few_clips_at_a_time_are_those_made_all_at_once():
+    clips = [voice(frequency, 1, amplitude) for frequency, amplitude in
+             [(300, 0.5), (1200, 0.1), (2500, 0.9), (4000, 0.3), (6000, 0.05)]]
+    # From a generator, two at a time over five clips: the last lot holds a single clip.
+    pictures = spectrogram_images((clip for clip in clips), at_once=2)
+    assert pictures.shape == (5, 64, 64, 1)
+    assert np.array_equal(pictures, spectrogram_images(clips, at_once=len(clips)))
+    assert np.array_equal(pictures[3], spectrogram_image(clips[3]))
+    assert spectrogram_images(iter([]), at_once=2).shape == (0, 64, 64, 1)
 
 
 def test_sound_files_of_the_class_folders_in_order(tmp_path):

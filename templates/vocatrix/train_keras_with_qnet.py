@@ -134,14 +134,19 @@ def scaled_features(partial, images):
 
 def spectrograms(files, rng=None):
     """Pictures and labels of (file, label) pairs: of each clip's loudest second, as the app classifies it, and
-    with a random generator `rng` also of VARIED_COPIES varied copies of it."""
-    clips, labels = [], []
-    for path, label in files:
-        second = loudest_second(read_wav(path))
-        copies = [second] + ([varied(second, rng) for _ in range(VARIED_COPIES)] if rng is not None else [])
-        clips += copies
-        labels += [label] * len(copies)
-    return spectrogram_images(clips), np.array(labels)
+    with a random generator `rng` also of VARIED_COPIES varied copies of it. The clips are read as the pictures
+    are made, a few at a time, never all held at once."""
+    labels = []
+
+    def clips():
+        for path, label in files:
+            second = loudest_second(read_wav(path))
+            copies = [second] + ([varied(second, rng) for _ in range(VARIED_COPIES)] if rng is not None else [])
+            labels.extend([label] * len(copies))
+            yield from copies
+
+    images = spectrogram_images(clips())
+    return images, np.array(labels)
 
 
 def features_and_targets(feature_model, images, labels, classes_num):

@@ -35,6 +35,10 @@ PROFILE_FLOOR_DB = 30.0
 PROFILE_RANGE_DB = 80.0
 # A recording counts up to its first 20 seconds.
 PROFILE_MAX_SAMPLES = 20 * SAMPLE_RATE
+# Spectrograms are made this many clips at a time: a clip and its picture
+# before scaling take four times the memory of the finished 64 x 64 picture,
+# and a project of thousands of clips must not hold them all.
+PICTURES_AT_ONCE = 256
 
 
 def read_wav(path):
@@ -71,16 +75,24 @@ def pad_or_cut(samples, length=CLIP_SAMPLES):
     return clip
 
 
-def spectrogram_images(clips):
+def spectrogram_images(clips, at_once=PICTURES_AT_ONCE):
     """The 64 x 64 x 1 pictures of one second each of `clips`: the natural logarithm of the magnitudes of the
     short-time Fourier transform (frame 255 with TensorFlow's default Hann window, step 128, FFT of 256) of the
     second scaled to a peak of 1, so that a loud and a quiet recording of a word give one picture; scaled
-    bilinearly from 124 frames x 129 bins. Computed in double precision, as the app does."""
+    bilinearly from 124 frames x 129 bins. Computed in double precision, as the app does.
+
+    `clips` may be any iterable, a generator too: it is read and scaled `at_once` clips at a time, so that only
+    the finished pictures of all the clips are held at once."""
     import tensorflow as tf
 
     frame_count = 1 + (CLIP_SAMPLES - FRAME_LENGTH) // FRAME_STEP
     frame_index = np.arange(FRAME_LENGTH)[None, :] + FRAME_STEP * np.arange(frame_count)[:, None]
-    pictures = []
+    finished, pictures = [], []
+
+    def scale_pictures():
+        finished.append(tf.image.resize(np.stack(pictures)[..., np.newaxis], [IMAGE_SIZE, IMAGE_SIZE]).numpy())
+        pictures.clear()
+
     for samples in clips:
         clip = pad_or_cut(samples)
         peak = float(np.max(np.abs(clip)))
@@ -88,9 +100,13 @@ def spectrogram_images(clips):
             clip = clip / np.float32(peak)
         magnitudes = np.abs(np.fft.rfft(clip[frame_index].astype(np.float64) * _STFT_WINDOW, n=FFT_LENGTH, axis=1))
         pictures.append(np.log(magnitudes + LOG_FLOOR).astype(np.float32))
-    if not pictures:
+        if len(pictures) == at_once:
+            scale_pictures()
+    if pictures:
+        scale_pictures()
+    if not finished:
         return np.zeros((0, IMAGE_SIZE, IMAGE_SIZE, 1), dtype=np.float32)
-    return tf.image.resize(np.stack(pictures)[..., np.newaxis], [IMAGE_SIZE, IMAGE_SIZE]).numpy()
+    return finished[0] if len(finished) == 1 else np.concatenate(finished)
 
 
 def spectrogram_image(samples):
