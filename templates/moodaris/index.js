@@ -38,11 +38,14 @@ function detectorPixels(picture) {
   return picturePixels(picture, { width: Math.round(width * factor), height: Math.round(height * factor) });
 }
 
+// The scale from the detector's pixels to the canvas.
+const canvasScale = (pixels) => ({ x: FRAME_WIDTH / pixels.width, y: FRAME_HEIGHT / pixels.height });
+
 // The worker's face mesh and engine outputs for a picture, with the scale
 // from the detector's pixels to the canvas.
 function predict(picture) {
   const pixels = detectorPixels(picture);
-  const scale = { x: FRAME_WIDTH / pixels.width, y: FRAME_HEIGHT / pixels.height };
+  const scale = canvasScale(pixels);
   const predicting = worker.predict(pixels).then((prediction) => ({ prediction, scale }));
   // A failure is reported when its result is shown, not when it comes.
   predicting.catch(() => {});
@@ -102,16 +105,19 @@ async function onTypeToggle() {
 
 async function load() {
   const warmUpPicture = await loadPicture(WARMUP_PICTURE_URL);
+  const warmUpPixels = detectorPixels(warmUpPicture);
+  const scale = canvasScale(warmUpPixels);
   // The worker loads its models while the page fetches the class map.
   const detector = new DetectorWorker(WORKER_URL);
-  const initialized = detector.initialize({ imageData: picturePixels(warmUpPicture) });
+  const initialized = detector.initialize({ imageData: warmUpPixels });
   classNames = await loadClassNames(CLASS_MAP_URL);
-  const { outputs } = await initialized;
+  const { outputs, warmUpPrediction } = await initialized;
   checkEngine({ NCLASS: outputs }, classNames);
   worker = detector;
   // The page's own share of a classification (the picture's pixels, the
-  // mesh and the label's font) is warmed up too, and its drawing cleared.
-  await show(predict(warmUpPicture));
+  // mesh and the label's font) is warmed up on the worker's last warm-up
+  // prediction, and its drawing cleared.
+  await show(Promise.resolve({ prediction: warmUpPrediction, scale }));
   clearCanvas(canvas);
   showResultList(results, []);
   startButton.disabled = !(cameraMode || currentPicture);

@@ -8,6 +8,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { test } = require('node:test');
+const sharp = require('sharp');
 const { startStaticServer } = require('../../tests/support/static-server');
 const { writeFakeCameraVideo } = require('../../tests/support/fake-camera');
 const { exerciseCameraMode } = require('../../tests/support/camera-mode');
@@ -63,6 +64,24 @@ test('the trained model names the expression of held-out pictures, also offline'
     assert.deepEqual(app.blocked, [], 'requests beyond this machine');
   } finally {
     await app.close();
+  }
+});
+
+test('a picture and its mirror image get the same class', { timeout: 3 * TIMEOUT }, async () => {
+  const app = await openApp(serveTrainedApp());
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'moodaris-mirror-'));
+  try {
+    for (const { file, label } of testPictures()) {
+      const mirror = path.join(scratch, path.basename(file));
+      await sharp(file).flop().toFile(mirror);
+      const own = await classify(app.page, file);
+      const mirrored = await classify(app.page, mirror);
+      assert.equal(winner(own).name, label, `${file}: ${own.join(', ')}`);
+      assert.equal(winner(mirrored).name, label, `${file} mirrored: ${mirrored.join(', ')}`);
+    }
+  } finally {
+    await app.close();
+    fs.rmSync(scratch, { recursive: true, force: true });
   }
 });
 

@@ -56,14 +56,22 @@ test('feature selection: malformed annotations are refused by name', () => {
   assert.deepEqual(includedPoints({ MESH_ANNOTATIONS: { a: [5, 0, 3, 5] }, INCLUDE_ANNOTATION_LIST: ['a'] }), [3, 5]);
 });
 
-test('features: x and y of each included point relative to the box, edges exactly 0 and 1', () => {
+test('features: each included point and its mirror point relative to the box, averaged', () => {
   const face = syntheticFace();
   const features = faceFeatures(face, includedPoints(ANNOTATIONS));
   assert.equal(features.length, 326);
-  // Point 7 is the first included point; 467 is on the box's far corner.
-  assert.deepEqual(features.slice(0, 2), [7 / 467, 14 / 934]);
-  assert.deepEqual(features.slice(-2), [1, 1]);
-  assert.deepEqual(faceFeatures(face, [0]), [0, 0]);
+  // [point, its mirror point, x, y]: the box is 467 wide from x = 10 and 934
+  // high from y = 20; point i lies 2 i below the box's top.
+  const cases = [
+    [7, 249, (7 + (477 - 259)) / 934, (14 + 498) / 1868],
+    [467, 247, (467 + (477 - 257)) / 934, (934 + 494) / 1868],
+    [0, 0, (0 + 467) / 934, 0], // on the middle line, at the box's top
+    [152, 152, 0.5, 304 / 934],
+  ];
+  for (const [point, mirror, x, y] of cases) {
+    assert.deepEqual(faceFeatures(face, [point]), [x, y], `point ${point} (mirror ${mirror})`);
+  }
+  assert.deepEqual(features.slice(0, 2), faceFeatures(face, [7]));
   const flat = { ...face, boundingBox: { topLeft: [10, 20], bottomRight: [10, 954] } };
   assert.equal(faceFeatures(flat, [7]), null);
 });
@@ -76,7 +84,7 @@ test('detector result: box corners and mesh as the stored predictions hold them'
   assert.deepEqual(face, { boundingBox: { topLeft: [1, 2], bottomRight: [30, 40] }, scaledMesh: [[5, 6, -1], [7, 8, 0]] });
 });
 
-test('settled detection: a fresh start, three settling calls, then the recorded results', async () => {
+test('settled detection: a fresh start, one settling call, then the recorded results', async () => {
   const calls = [];
   const detector = {
     reset: () => calls.push('reset'),
@@ -87,9 +95,9 @@ test('settled detection: a fresh start, three settling calls, then the recorded 
     },
   };
   const results = await detectSettled(detector, 'picture', 2);
-  assert.deepEqual(calls, ['reset', false, false, false, false, false]);
-  assert.deepEqual(results.map((faces) => faces[0].scaledMesh), [[[5, 1, 0]], [[6, 1, 0]]]);
-  assert.deepEqual(results[1][0].boundingBox, { topLeft: [6, 0], bottomRight: [16, 10] });
+  assert.deepEqual(calls, ['reset', false, false, false]);
+  assert.deepEqual(results.map((faces) => faces[0].scaledMesh), [[[3, 1, 0]], [[4, 1, 0]]]);
+  assert.deepEqual(results[1][0].boundingBox, { topLeft: [4, 0], bottomRight: [14, 10] });
   calls.length = 0;
   assert.equal((await detectSettled(detector, 'picture')).length, 1);
   assert.equal(calls[0], 'reset');

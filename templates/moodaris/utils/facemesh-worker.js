@@ -15,7 +15,7 @@ serveRequests({
   initialize: async ({ imageData }) => {
     const loaded = await loadModels(imageData);
     models = loaded.models;
-    return { backend: loaded.backend, outputs: qnet.NCLASS };
+    return { backend: loaded.backend, outputs: qnet.NCLASS, warmUpPrediction: loaded.warmUpPrediction };
   },
   predict: (pixels) => {
     if (!models) throw new Error('the models are not loaded');

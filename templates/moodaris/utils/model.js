@@ -32,7 +32,9 @@ export async function predictEmotion({ detector, points }, pixels) {
 }
 
 // warmUpPixels: a picture with a face, so that the warm-up runs the
-// detector, the mesh model and the engine alike.
+// detector, the mesh model and the engine alike. Returns the models, the
+// back end and the warm-up's last prediction, which the page draws to warm
+// up its own share instead of asking for one more.
 export async function loadModels(warmUpPixels) {
   const backend = await chooseBackend(inApp(LIBRARY_FOLDER));
   const detector = await faceLandmarksDetection.createDetector(
@@ -45,6 +47,7 @@ export async function loadModels(warmUpPixels) {
     },
   );
   const models = { detector, points: await loadIncludedPoints() };
-  await warmUp(() => predictEmotion(models, warmUpPixels));
-  return { models, backend };
+  let warmUpPrediction = null;
+  await warmUp(async () => { warmUpPrediction = await predictEmotion(models, warmUpPixels); });
+  return { models, backend, warmUpPrediction };
 }

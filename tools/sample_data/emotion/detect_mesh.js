@@ -11,15 +11,17 @@ async function main([template, ...pictures]) {
   if (!template || pictures.length === 0) throw new Error('usage: node detect_mesh.js TEMPLATE_DIR PICTURE...');
   const root = path.resolve(template);
   const { loadFaceMeshDetector } = require(path.join(root, 'utils', 'data'));
+  const { detectSettled } = require(path.join(root, 'utils', 'mesh-features'));
   const { loadImage } = require(path.join(root, 'utils', 'images'));
-  const estimate = await loadFaceMeshDetector({
+  const detector = await loadFaceMeshDetector({
     detectorPath: path.join(root, 'lib', 'face-detector', 'facemesh-detection-short.json'),
     landmarkPath: path.join(root, 'lib', 'facemesh', 'facemesh.json'),
   });
   const found = {};
   for (const picture of pictures) {
     const image = await loadImage(picture, true);
-    const [face] = await estimate(image);
+    // Detected as the app detects, so that the mesh is the one the app sees.
+    const [[face]] = await detectSettled(detector, image);
     image.dispose();
     found[picture] = face ? {
       box: [...face.boundingBox.topLeft, ...face.boundingBox.bottomRight],
