@@ -117,9 +117,9 @@ def variation(rng, image, face):
     return picture.astype(np.uint8), how
 
 
-def save(picture, path):
+def save(picture, path, quality=88):
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    Image.fromarray(picture).save(path, quality=88)
+    Image.fromarray(picture).save(path, quality=quality)
 
 
 def make(repo, rng, faces, images, plan):
