@@ -25,7 +25,7 @@ from utils.qnet_training import QNET_LOG, TEST_TABLE, TRAINING_TABLE, train_engi
 from utils.seeds import seed_training  # noqa: E402
 from utils.sound_evaluation import loudest_second, report_test_accuracy  # noqa: E402
 from utils.spectrogram_utils import IMAGE_SIZE, read_wav, sound_files, spectrogram_images  # noqa: E402
-from classify_clips import FEATURE_MODEL, speech_answers  # noqa: E402
+from classify_clips import FEATURE_MODEL, NOTHING_HEARD, speech_answers  # noqa: E402
 
 TRAIN_SHARE = 0.9
 # The split, the varied copies and the network's starting weights are drawn
@@ -213,7 +213,8 @@ def main():
         write_feature_table(TEST_TABLE, *features_and_targets(feature_model, test_images, test_labels, classes_num))
         print("Save %s" % TEST_TABLE)
         report_test_accuracy(speech_answers(feature_model, handle, [file for file, _ in test_files]),
-                             [label for _, label in test_files], class_names)
+                             [label for _, label in test_files], class_names,
+                             [file for file, _ in test_files], NOTHING_HEARD)
     elif os.path.exists(TEST_TABLE):
         # An earlier run's table must not pass for this model's test.
         os.remove(TEST_TABLE)
