@@ -9,7 +9,7 @@ const { pathToFileURL, fileURLToPath } = require('url');
 const { requirePackage } = require('./fs');
 const { fileModelHandler, useWasmBackend } = require('./images');
 const {
-  HAND_DETECTOR_SETTINGS, BODY_MODEL_FILE, handsFromDetection, poseFromDetection,
+  HAND_DETECTOR_SETTINGS, BODY_MODEL_FILE, detectHands, poseFromDetection,
 } = require('./pose-features');
 
 const LIBRARY_FOLDER = path.resolve('lib');
@@ -54,7 +54,7 @@ async function loadHandDetector() {
     modelBasePath: `${pathToFileURL(DETECTOR_FOLDER).href}/`,
   });
   await human.load();
-  return { detect: async (tensor) => handsFromDetection(await human.detect(tensor)) };
+  return { detect: (tensor) => detectHands(human, tensor) };
 }
 
 // Returns { detect(tensor) }: the body pose in a picture tensor.

@@ -75,6 +75,12 @@
     },
   };
   const BODY_MODEL_FILE = 'movenet-lightning.json';
+  // When the hand detector finds no hand in the frame, it looks at the frame
+  // in the middle of a larger black canvas, with a margin of this share of
+  // the frame's width and height on every side, where a hand that fills the
+  // frame is found. Not first: on the rendered sample hands the margin
+  // always made some small hands go unfound (12 of 128 with 0.2).
+  const HAND_MARGIN = 0.2;
 
   function finite(value) {
     return typeof value === 'number' && Number.isFinite(value);
@@ -103,6 +109,105 @@
   // The hands of one detection, as kept: a list, empty when no hand was found.
   function handsFromDetection(result) {
     return ((result && result.hand) || []).map(handFromDetection).filter((hand) => hand !== null);
+  }
+
+  // The landmark network's second look at a hand: the square about the
+  // hand's landmarks turned upright (uprightLandmarks), its side this many
+  // times the longer side of their box. The detector's own look is at the
+  // box of its first stage as the hand is held, often sideways or upside
+  // down, which the network knows less well. Two-fold cross-validation by
+  // picture on the rendered sample hands (a build on one half, the app's
+  // detector, features and engine on the other) named 116 of 128 right with
+  // the detector's look, 123 of 128 with the second look.
+  const HAND_CROP_SCALE = 1.6;
+
+  // The square of `size` pixels that shows the hand of `landmarks` upright
+  // in its middle: transform, the 8 numbers of tf.image.transform that take
+  // a pixel of the square to the frame, and toFrame([u, v]) for a point.
+  function uprightSquare(landmarks, size, scale = HAND_CROP_SCALE) {
+    const [x0, y0] = landmarks[0];
+    const upright = uprightLandmarks(landmarks);
+    const xs = upright.map(([x]) => x);
+    const ys = upright.map(([, y]) => y);
+    const cx = (Math.min(...xs) + Math.max(...xs)) / 2;
+    const cy = (Math.min(...ys) + Math.max(...ys)) / 2;
+    const k = (scale * Math.max(Math.max(...xs) - Math.min(...xs), Math.max(...ys) - Math.min(...ys))) / size;
+    // The frame's point of a square's point: into the upright picture, then
+    // turned back about landmark 0 by the angle uprightLandmarks turned.
+    const turn = Math.atan2(landmarks[9][1] - y0, landmarks[9][0] - x0) + Math.PI / 2;
+    const [c, s] = [Math.cos(turn), Math.sin(turn)];
+    const h = size / 2;
+    const transform = [c * k, -s * k, x0 + c * (cx - x0) - s * (cy - y0) - (c - s) * k * h,
+      s * k, c * k, y0 + s * (cx - x0) + c * (cy - y0) - (s + c) * k * h, 0, 0];
+    const toFrame = ([u, v]) => [transform[0] * u + transform[1] * v + transform[2],
+      transform[3] * u + transform[4] * v + transform[5]];
+    return { transform, toFrame };
+  }
+
+  // The landmark network (human's) on the hand's upright square of `frame`:
+  // the hand with the landmarks it finds there, or null when its score is
+  // below the detector's threshold.
+  async function lookAgain(human, frame, hand) {
+    const { tf } = human;
+    const network = human.models.models.handskeleton;
+    const size = network.inputs[0].shape[1];
+    const { transform, toFrame } = uprightSquare(hand.landmarks, size);
+    const input = tf.tidy(() => tf.image.transform(tf.expandDims(tf.cast(frame, 'float32'), 0),
+      tf.tensor2d([transform]), 'bilinear', 'constant', 0, [size, size]).div(255));
+    const [scoreTensor, pointsTensor] = network.execute(input, ['Identity_1', 'Identity']);
+    try {
+      const score = 1 / (1 + Math.exp(-(await scoreTensor.data())[0]));
+      if (!(score >= HAND_DETECTOR_SETTINGS.hand.minConfidence)) return null;
+      const values = await pointsTensor.data();
+      const landmarks = Array.from({ length: HAND_LANDMARKS }, (_, i) => [
+        ...toFrame([values[3 * i], values[3 * i + 1]]), values[3 * i + 2]]);
+      return landmarks.every(([x, y]) => finite(x) && finite(y)) ? handFromLandmarks(landmarks, hand.handInViewConfidence) : null;
+    } finally {
+      tf.dispose([input, scoreTensor, pointsTensor]);
+    }
+  }
+
+  // Hands found in a picture that lay at (left, top) of the one the detector
+  // saw, and mirrored there if mirrorWidth (the picture's width) is given:
+  // their landmarks in the picture's own pixels.
+  function placeHands(hands, { left = 0, top = 0, mirrorWidth = 0 }) {
+    return hands.map((hand) => handFromLandmarks(hand.landmarks.map(([x, y, z]) => {
+      const inside = x - left;
+      return [mirrorWidth ? mirrorWidth - inside : inside, y - top, z];
+    }), hand.handInViewConfidence));
+  }
+
+  // The hands in `frame` (a [height, width, 3] tensor), as the generator and
+  // the app both find them: `human` (a detector set up with
+  // HAND_DETECTOR_SETTINGS, its TensorFlow.js as human.tf) looks at the
+  // frame; when it finds no hand there, at the frame within its margin, then
+  // at the frame's mirror image (a hand it misses is now and then found as
+  // the other hand); its landmark network then looks again at each hand
+  // found, upright (lookAgain). The landmarks are in the frame's pixels.
+  async function detectHands(human, frame, { margin = HAND_MARGIN, mirror = true, again = true } = {}) {
+    const { tf } = human;
+    const [height, width] = frame.shape;
+    const look = async (flipped, share) => {
+      const left = Math.round(width * share);
+      const top = Math.round(height * share);
+      const picture = flipped ? tf.reverse(frame, 1) : frame;
+      const canvas = share > 0 ? tf.pad(picture, [[top, top], [left, left], [0, 0]]) : picture;
+      try {
+        return placeHands(handsFromDetection(await human.detect(canvas)), { left, top, mirrorWidth: flipped ? width : 0 });
+      } finally {
+        tf.dispose([picture, canvas].filter((tensor) => tensor !== frame));
+      }
+    };
+    const looks = [[false, 0], ...(margin > 0 ? [[false, margin]] : []), ...(mirror ? [[true, 0]] : [])];
+    let hands = [];
+    for (const [flipped, share] of looks) {
+      hands = await look(flipped, share);
+      if (hands.length > 0) break;
+    }
+    if (!again) return hands;
+    const closer = [];
+    for (const hand of hands) closer.push((await lookAgain(human, frame, hand)) || hand);
+    return closer;
   }
 
   // A hand's landmarks turned about the base of the palm (landmark 0) until
@@ -233,7 +338,11 @@
     HAND_DETECTOR_SETTINGS,
     BODY_MODEL_FILE,
     handFromLandmarks,
+    HAND_MARGIN,
     handsFromDetection,
+    placeHands,
+    uprightSquare,
+    detectHands,
     uprightLandmarks,
     handFeatures,
     poseFromDetection,

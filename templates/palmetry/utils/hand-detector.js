@@ -4,7 +4,7 @@
 import { Human } from '../lib/human.esm.js';
 import './pose-features.js';
 
-const { HAND_DETECTOR_SETTINGS, handsFromDetection } = globalThis.poseFeatures;
+const { HAND_DETECTOR_SETTINGS, detectHands } = globalThis.poseFeatures;
 const LIBRARY_FOLDER = new URL('../lib/', import.meta.url).href;
 
 // Returns { detect(imageData) -> list of hands }.
@@ -20,7 +20,7 @@ export async function loadHandDetector() {
     detect: async (imageData) => {
       const input = human.tf.browser.fromPixels(imageData);
       try {
-        return handsFromDetection(await human.detect(input));
+        return await detectHands(human, input);
       } finally {
         input.dispose();
       }

@@ -4,9 +4,10 @@
 
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
+const tf = require('@tensorflow/tfjs');
 const {
   handsFromDetection, handFeatures, poseFromDetection, bodyFeatures, bodyBox, adjacentKeyPoints,
-  convertRawResultToTrainData,
+  convertRawResultToTrainData, placeHands, detectHands, uprightSquare, HAND_MARGIN,
 } = require('../../common/pose/pose-features');
 
 // 21 landmarks: landmark i at (100 + 10 i, 50 + 5 i + 7 (i mod 3)), z = i.
@@ -96,6 +97,163 @@ test('hand features: only the first hand counts; no hand or a flat box gives non
   assert.equal(handFeatures([]), null);
   const flat = landmarks().map(([x]) => [x, 80, 0]);
   assert.equal(handFeatures([hand(flat)]), null);
+});
+
+test('placed hands: landmarks in the pixels of the picture that lay at (left, top), mirrored or not', () => {
+  const points = landmarks();
+  for (const [where, expected] of [
+    [{ left: 0, top: 0 }, ([x, y, z]) => [x, y, z]],
+    [{ left: 96, top: 72 }, ([x, y, z]) => [x - 96, y - 72, z]],
+    [{ left: 96, top: 72, mirrorWidth: 480 }, ([x, y, z]) => [480 - (x - 96), y - 72, z]],
+    [{ mirrorWidth: 480 }, ([x, y, z]) => [480 - x, y, z]],
+  ]) {
+    const [placed] = placeHands([hand(points)], where);
+    assert.deepEqual(placed.landmarks, points.map(expected), JSON.stringify(where));
+    // The box follows the landmarks: the features see the hand as found.
+    const xs = placed.landmarks.map(([x]) => x);
+    assert.deepEqual(placed.boundingBox.topLeft[0], Math.min(...xs));
+    assert.deepEqual(placed.boundingBox.bottomRight[0], Math.max(...xs));
+  }
+});
+
+// A stand-in for the hand detector: it finds the one bright pixel of the
+// picture it is given as a "hand" of 21 landmarks running right and up from
+// that pixel's centre, where finds(x, y, width) of the pixel's centre and
+// the picture's width says so, and records the sizes of the pictures it saw.
+function brightPixelDetector(finds = (x, y, width) => x < width / 2) {
+  const seen = [];
+  return {
+    tf,
+    seen,
+    detect: async (picture) => {
+      const [height, width] = picture.shape;
+      seen.push([height, width]);
+      const summed = picture.sum(2);
+      const values = await summed.data();
+      summed.dispose();
+      const at = values.findIndex((value) => value > 0);
+      const [x, y] = [(at % width) + 0.5, Math.floor(at / width) + 0.5];
+      if (at < 0 || !finds(x, y, width)) return { hand: [] };
+      return { hand: [{ score: 0.9, keypoints: Array.from({ length: 21 }, (_, i) => [x + i, y - i, 0]) }] };
+    },
+  };
+}
+
+// A 40 x 30 black picture with one white pixel at (x, y).
+function pictureWithBrightPixel(x, y) {
+  const data = new Int32Array(30 * 40 * 3);
+  data.fill(255, (y * 40 + x) * 3, (y * 40 + x) * 3 + 3);
+  return tf.tensor3d(data, [30, 40, 3], 'int32');
+}
+
+const FRAME = [30, 40];
+const WITH_MARGIN = [30 + 2 * Math.round(30 * HAND_MARGIN), 40 + 2 * Math.round(40 * HAND_MARGIN)];
+
+test('hands detected in the frame, else within a margin, else in the mirror image: landmarks in the frame', async () => {
+  await tf.setBackend('cpu');
+  assert.ok(HAND_MARGIN > 0);
+  const tensors = tf.memory().numTensors;
+  for (const [name, [x, y], finds, seen, step] of [
+    ['in the frame', [5, 7], () => true, [FRAME], 1],
+    ['within the margin', [33, 20], (px, py, width) => width > 40, [FRAME, WITH_MARGIN], 1],
+    // The mirror image's landmarks run the other way once put back.
+    ['in the mirror image', [33, 20], (px, py, width) => width === 40 && px < 20, [FRAME, WITH_MARGIN, FRAME], -1],
+  ]) {
+    const detector = brightPixelDetector(finds);
+    const picture = pictureWithBrightPixel(x, y);
+    const [found] = await detectHands(detector, picture, { again: false });
+    assert.deepEqual(found.landmarks[0], [x + 0.5, y + 0.5, 0], name);
+    assert.deepEqual(found.landmarks[1], [x + 0.5 + step, y - 0.5, 0], name);
+    assert.deepEqual(detector.seen, seen, name);
+    picture.dispose();
+  }
+  // The canvases and mirror images are let go.
+  assert.equal(tf.memory().numTensors, tensors);
+});
+
+test('hands detected: none anywhere gives none; the options leave out the margin and the mirror image', async () => {
+  await tf.setBackend('cpu');
+  const empty = tf.zeros([30, 40, 3], 'int32');
+  const detector = brightPixelDetector();
+  assert.deepEqual(await detectHands(detector, empty, { again: false }), []);
+  assert.deepEqual(detector.seen, [FRAME, WITH_MARGIN, FRAME]);
+  const right = pictureWithBrightPixel(33, 20);
+  const plain = brightPixelDetector(() => false);
+  assert.deepEqual(await detectHands(plain, right, { margin: 0, mirror: false, again: false }), []);
+  assert.deepEqual(plain.seen, [FRAME]);
+  tf.dispose([empty, right]);
+});
+
+test('the upright square: the hand upright in its middle, its side the scale times the longer side', () => {
+  const size = 224;
+  // The upright hand: landmark 9 straight above 0, so the square is not turned.
+  const upright = uprightSquare(uprightHand(), size, 1.5);
+  const [a0, a1, a2, b0, b1, b2] = upright.transform;
+  assert.ok(Math.abs(a1) < 1e-12 && Math.abs(b0) < 1e-12 && Math.abs(a0 - b1) < 1e-12);
+  // Box x 150 to 290, y 100 to 320: centre (220, 210), the longer side 220.
+  assert.deepEqual(upright.toFrame([size / 2, size / 2]).map((v) => Math.round(v * 1e9) / 1e9), [220, 210]);
+  assert.ok(Math.abs(a0 * size - 1.5 * 220) < 1e-9);
+  const toSquare = ([x, y]) => [(x - a2) / a0, (y - b2) / b1];
+  // Whichever way and wherever the hand is held, its landmarks sit at the same
+  // places of its square.
+  for (const [degrees, centre] of [[90, [240, 180]], [180, [0, 0]], [-37, [400, 10]], [143, [210, 320]]]) {
+    const points = turned(uprightHand(), degrees, centre);
+    const { toFrame } = uprightSquare(points, size, 1.5);
+    uprightHand().forEach((point, i) => {
+      const [x, y] = toFrame(toSquare(point));
+      assert.ok(Math.hypot(x - points[i][0], y - points[i][1]) < 1e-9, `${degrees} degrees, landmark ${i}`);
+    });
+  }
+});
+
+test('the upright square of a picture: tf.image.transform with its numbers shows the frame point toFrame names', async () => {
+  await tf.setBackend('cpu');
+  const size = 32;
+  const picture = pictureWithBrightPixel(22, 9);
+  // A hand of some 14 x 22 pixels, turned, its box's middle at the pixel.
+  const points = turned(uprightHand(), 120, [220, 210]).map(([x, y]) => [22 + (x - 220) / 10, 9 + (y - 210) / 10, 0]);
+  const { transform, toFrame } = uprightSquare(points, size);
+  const square = tf.image.transform(picture.toFloat().expandDims(0), tf.tensor2d([transform]), 'bilinear',
+    'constant', 0, [size, size]);
+  const values = await square.sum(3).data();
+  const brightest = values.indexOf(Math.max(...values));
+  const [x, y] = toFrame([brightest % size, Math.floor(brightest / size)]);
+  assert.ok(Math.hypot(x - 22, y - 9) < 1, `(${x}, ${y})`);
+  tf.dispose([picture, square]);
+});
+
+// The detector of brightPixelDetector with a landmark network that puts all
+// 21 landmarks on the brightest pixel of its square, with the score `raw`
+// (before the sigmoid).
+function detectorLookingAgain(raw) {
+  const detector = brightPixelDetector();
+  const size = 16;
+  detector.models = {
+    models: {
+      handskeleton: {
+        inputs: [{ shape: [-1, size, size, 3] }],
+        execute: (input) => tf.tidy(() => {
+          const at = input.sum(3).reshape([-1]).argMax().dataSync()[0];
+          const point = [at % size, Math.floor(at / size), 0];
+          return [tf.tensor2d([[raw]]), tf.tensor2d([Array(21).fill(point).flat()])];
+        }),
+      },
+    },
+  };
+  return detector;
+}
+
+test('a second look at the found hand: its landmarks, or those of the first look when its score is too low', async () => {
+  await tf.setBackend('cpu');
+  const tensors = tf.memory().numTensors;
+  const picture = pictureWithBrightPixel(33, 20);
+  const [closer] = await detectHands(detectorLookingAgain(3), picture);
+  for (const [x, y] of closer.landmarks) assert.ok(Math.hypot(x - 33, y - 20) < 1, `(${x}, ${y})`);
+  const [doubtful] = await detectHands(detectorLookingAgain(-3), picture);
+  const [first] = await detectHands(brightPixelDetector(), picture, { again: false });
+  assert.deepEqual(doubtful, first);
+  picture.dispose();
+  assert.equal(tf.memory().numTensors, tensors);
 });
 
 test('the kept pose: MoveNet keypoints named as body parts, positions { x, y }', () => {
