@@ -36,12 +36,27 @@ std::optional<fs::path> Resolve(const fs::path& root, const std::string& request
   return inside;
 }
 
+bool Published(const fs::path& inside, const std::vector<std::string>& published) {
+  const std::string path = inside.generic_string();
+  for (const auto& item : published) {
+    if (path == item || path.rfind(item + "/", 0) == 0) return true;
+  }
+  return false;
+}
+
 void Refuse(httplib::Response& response, int status, const std::string& text) {
   response.status = status;
   response.set_content(text + "\n", "text/plain; charset=utf-8");
 }
 
 }  // namespace
+
+std::optional<fs::path> PreviewFile(const fs::path& root, const std::string& requestPath,
+                                    const std::optional<std::vector<std::string>>& published) {
+  const auto inside = Resolve(root, requestPath);
+  if (!inside || (published && !Published(*inside, *published))) return std::nullopt;
+  return root / *inside;
+}
 
 PreviewServer::PreviewServer(fs::path root, std::optional<std::vector<std::string>> published)
     : root_(fs::canonical(root)), published_(std::move(published)), server_(std::make_unique<LoopbackServer>()) {
@@ -51,26 +66,16 @@ PreviewServer::PreviewServer(fs::path root, std::optional<std::vector<std::strin
     return httplib::Server::HandlerResponse::Handled;
   });
   server_->Get(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
-    const auto inside = Resolve(root_, request.path);
-    if (!inside || !Published(*inside)) return Refuse(response, 403, "Forbidden");
+    const auto file = PreviewFile(root_, request.path, published_);
+    if (!file) return Refuse(response, 403, "Forbidden");
     // A preview must show the files as they are now, not a cached copy.
     response.set_header("Cache-Control", "no-store");
     response.set_header("X-Content-Type-Options", "nosniff");
-    const fs::path file = root_ / *inside;
-    if (!SendFile(request, response, file, ContentTypeFor(file.string()))) Refuse(response, 404, "Not found");
+    if (!SendFile(request, response, *file, ContentTypeFor(file->string()))) Refuse(response, 404, "Not found");
   });
 }
 
 PreviewServer::~PreviewServer() { Stop(); }
-
-bool PreviewServer::Published(const fs::path& inside) const {
-  if (!published_) return true;
-  const std::string path = inside.generic_string();
-  for (const auto& item : *published_) {
-    if (path == item || path.rfind(item + "/", 0) == 0) return true;
-  }
-  return false;
-}
 
 int PreviewServer::Start(int port) { return server_->Start(port); }
 

@@ -14,6 +14,14 @@ namespace velmhost {
 
 class LoopbackServer;
 
+// The file under `root` (a canonical folder) that a request path ("/a/b")
+// names, index.html for a folder; nothing when the path would leave the root
+// (by "..", a backslash, or a link pointing outside) or, with `published`,
+// lies outside those files and folders (relative to `root`, '/'
+// separators).
+std::optional<std::filesystem::path> PreviewFile(const std::filesystem::path& root, const std::string& requestPath,
+                                                 const std::optional<std::vector<std::string>>& published);
+
 class PreviewServer {
  public:
   // Serves the files under `root`. With `published`, only those files and
@@ -32,8 +40,6 @@ class PreviewServer {
   void Stop();
 
  private:
-  bool Published(const std::filesystem::path& inside) const;
-
   std::filesystem::path root_;
   std::optional<std::vector<std::string>> published_;
   std::unique_ptr<LoopbackServer> server_;

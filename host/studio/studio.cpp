@@ -100,6 +100,8 @@ json DialogJson(const RequestUserInterface& ui) {
   return answer;
 }
 
+json PathOrNull(const std::optional<fs::path>& path) { return path ? json(path->string()) : json(nullptr); }
+
 // A refusal with what the module said about it.
 std::string WithMessages(std::string why, const RequestUserInterface& ui) {
   for (const auto& message : ui.Messages()) why += " (" + message + ")";
@@ -221,7 +223,7 @@ fs::path FolderFromRequest(const std::string& folder) {
 json Studio::Opened(std::unique_ptr<ProjectSession> session, const std::string& notice) {
   session_ = std::move(session);
   build_.reset();
-  preview_.reset();
+  publishedTo_.reset();
   recent_.Remember(session_->Frame().ProjectFolder());
   return {{"folder", session_->Frame().ProjectFolder()}, {"notice", notice}};
 }
@@ -329,6 +331,7 @@ json Studio::Project() {
           {"patterns", patterns},
           {"recordedAs", RecordedAs(patterns)},
           {"publicUrl", session.Frame().PublicUrl()},
+          {"publishFolder", PathOrNull(PublishFolder())},
           {"building", build_ && build_->Read(0).running}};
 }
 
@@ -336,6 +339,7 @@ json Studio::TreeNode(const velmkit::TVelmTreeNode& node, const std::string& pat
   json shown = {{"caption", node.Caption()}, {"path", path}, {"children", json::array()}};
   if (const auto* item = dynamic_cast<const velmkit::TVelmContainer*>(node.GetObj())) {
     shown["className"] = item->ClassName();
+    shown["holder"] = IsHolder(*item);
     if (dynamic_cast<const velmkit::TPubFrame*>(item) == nullptr) {
       const std::string location = ItemLocation(*item);
       std::error_code error;
@@ -702,12 +706,13 @@ json Studio::Publish(const PublishForm& form) {
     ScopedUserInterface answering(ui);
     try {
       const PublishOutcome outcome = PublishProject(session, request, settings_.environment, nullptr);
-      if (outcome.target.kind == PublishTarget::Kind::Folder) preview_ = outcome.target.folder;
+      if (outcome.target.kind == PublishTarget::Kind::Folder) publishedTo_ = outcome.target.folder;
       json answer = DialogJson(ui);
       answer["files"] = outcome.fileCount;
       answer["target"] = DescribeTarget(outcome.target);
       answer["publicUrl"] = outcome.publicUrl;
       answer["preview"] = outcome.target.kind == PublishTarget::Kind::Folder;
+      answer["publishFolder"] = PathOrNull(PublishFolder());
       answer["saveError"] = outcome.saveError;
       const std::string warning = PublishWarning(ReadLastBuild(session.Frame().ProjectFolder()));
       answer["buildWarning"] = warning.empty() ? json(nullptr) : json(warning);
@@ -716,11 +721,6 @@ json Studio::Publish(const PublishForm& form) {
       throw StudioError(422, WithMessages(error.what(), ui));
     }
   });
-}
-
-std::optional<fs::path> Studio::PreviewFolder() {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return preview_;
 }
 
 }  // namespace velmhost

@@ -107,8 +107,18 @@ class Studio {
     std::string urlBase;
   };
   json Publish(const PublishForm& form);
-  // The folder the project was last published to, for the preview.
-  std::optional<std::filesystem::path> PreviewFolder();
+  // The open project as publishing would publish it, shown without
+  // publishing: its canonical folder and the public items in it.
+  struct AppPreview {
+    std::filesystem::path root;
+    std::vector<std::string> published;
+  };
+  AppPreview Preview();
+  // Opens the project's local publishing folder with the desktop: the one it
+  // was last published to from here, else the default. Nothing of the
+  // request names it. StudioError(404) while it does not exist, 409 when
+  // the project publishes to an FTP server.
+  json OpenPublishFolder();
 
   const StudioSettings& Settings() const { return settings_; }
 
@@ -128,6 +138,9 @@ class Studio {
   json Opened(std::unique_ptr<ProjectSession> session, const std::string& notice);
   json TreeNode(const velmkit::TVelmTreeNode& node, const std::string& path);
   std::string DataFolder();
+  // The local folder that Publish All without a target fills, or nothing for
+  // an FTP target. With the lock held.
+  std::optional<std::filesystem::path> PublishFolder();
 
   StudioSettings settings_;
   std::vector<Kind> kinds_;
@@ -136,7 +149,7 @@ class Studio {
   std::mutex mutex_;  // the module's code and the session
   std::unique_ptr<ProjectSession> session_;
   std::shared_ptr<BuildJob> build_;
-  std::optional<std::filesystem::path> preview_;
+  std::optional<std::filesystem::path> publishedTo_;  // the last folder published to from here
 };
 
 }  // namespace velmhost

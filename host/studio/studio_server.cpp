@@ -7,6 +7,7 @@
 #include "access_guard.h"
 #include "file_response.h"
 #include "loopback_server.h"
+#include "preview_server.h"
 
 namespace velmhost {
 
@@ -191,12 +192,20 @@ bool StudioServer::Answer(httplib::Stream& stream) {
 
 std::string StudioServer::ContentOrigin() const { return "http://127.0.0.1:" + std::to_string(content_->Port()); }
 
+std::string StudioServer::PreviewAddress() const { return ContentOrigin() + "/preview/" + previewKey_ + "/"; }
+
 void StudioServer::ContentRoutes() {
   Studio& studio = studio_;
+  // The app straight from the project, no publishing needed: only what
+  // publishing would publish, as `velm serve` shows a project.
   content_->Get("/preview/" + previewKey_ + "/(.*)", Guarded([&](const httplib::Request& q, httplib::Response& r) {
-                  const auto folder = studio.PreviewFolder();
-                  if (!folder) throw StudioError(404, "publish the project to a folder first");
-                  ServeFolder(q, *folder, q.matches[1], r);
+                  const Studio::AppPreview preview = studio.Preview();
+                  const auto file = PreviewFile(preview.root, "/" + q.matches[1].str(), preview.published);
+                  if (!file) throw StudioError(403, "'" + q.matches[1].str() + "' is no published file of the project");
+                  if (!SendFile(q, r, *file, ContentTypeFor(file->string()))) {
+                    throw StudioError(404, "'" + q.matches[1].str() + "': no such file");
+                  }
+                  r.set_header("Cache-Control", "no-store");
                 }));
   content_->Get("/files/" + filesKey_ + "/(.*)", Guarded([&](const httplib::Request& q, httplib::Response& r) {
                   const fs::path file = studio.ProjectFile(q.matches[1]);
@@ -233,7 +242,10 @@ void StudioServer::Routes() {
 
   s.Get("/api/project", Guarded([this](const httplib::Request&, httplib::Response& r) {
           json project = studio_.Project();
-          if (!project.is_null()) project["files"] = ContentOrigin() + "/files/" + filesKey_ + "/";
+          if (!project.is_null()) {
+            project["files"] = ContentOrigin() + "/files/" + filesKey_ + "/";
+            project["preview"] = PreviewAddress();
+          }
           SendJson(r, project);
         }));
   s.Get("/api/project/tree",
@@ -353,11 +365,11 @@ void StudioServer::Routes() {
            json published = studio.Publish({Text(body, "to"), Text(body, "host"), Text(body, "port"),
                                             Text(body, "login"), Text(body, "password"), Text(body, "urlBase")});
            // The preview's address, on the content's origin.
-           published["preview"] = published["preview"].get<bool>()
-                                      ? json(ContentOrigin() + "/preview/" + previewKey_ + "/")
-                                      : json(nullptr);
+           published["preview"] = published["preview"].get<bool>() ? json(PreviewAddress()) : json(nullptr);
            SendJson(r, published);
          }));
+  s.Post("/api/project/publish/open-folder",
+         Guarded([&](const httplib::Request&, httplib::Response& r) { SendJson(r, studio.OpenPublishFolder()); }));
   s.Get(R"(/api/.*)",
         Guarded([&](const httplib::Request&, httplib::Response&) { throw StudioError(404, "no such route"); }));
   s.Get(R"(/(.*))",

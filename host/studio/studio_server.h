@@ -1,7 +1,7 @@
 // The studio's HTTP server on the loopback interface: the page's files, the
 // JSON routes of Studio and the build's log as Server-Sent Events, every
 // request past the access guard. The project's own content (the preview of
-// the published app, the files of the project) comes from a second port,
+// its app, the files of the project) comes from a second port,
 // another origin that can reach none of the studio's routes, so that a
 // project's page cannot drive the studio.
 #pragma once
@@ -52,6 +52,9 @@ class StudioServer {
 
   // The origin of the project's content, e.g. "http://127.0.0.1:41234".
   std::string ContentOrigin() const;
+  // The app of the open project, as publishing would publish it, on the
+  // content's origin.
+  std::string PreviewAddress() const;
 
  private:
   void Routes();

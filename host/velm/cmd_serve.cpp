@@ -8,32 +8,11 @@
 #include "module_catalog.h"
 #include "open_project.h"
 #include "preview_server.h"
+#include "published_items.h"
 
 namespace velmhost {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// What publishing the project would publish: the files and folders of its
-// public items, relative to the project folder.
-void CollectPublished(const velmkit::TVelmContainer& item, const fs::path& project, std::vector<std::string>& paths) {
-  if (dynamic_cast<const velmkit::TPubContainer*>(&item) != nullptr && !item.FileName().empty()) {
-    const std::string location = item.GetFileName();
-    if (!location.empty()) {
-      std::error_code error;
-      const fs::path inside = fs::weakly_canonical(location, error).lexically_relative(project);
-      if (!error && !inside.empty() && *inside.begin() != "..") paths.push_back(inside.generic_string());
-    }
-  }
-  for (int i = 0; i < item.Count(); ++i) {
-    if (const auto* child = dynamic_cast<const velmkit::TVelmContainer*>(item.At(i))) {
-      CollectPublished(*child, project, paths);
-    }
-  }
-}
-
-}  // namespace
 
 int CommandServe(const Context& context, const ServeArguments& arguments) {
   const sigset_t stop = BlockStopSignals();  // before the module or the server starts a thread
@@ -56,8 +35,7 @@ int CommandServe(const Context& context, const ServeArguments& arguments) {
   if (!fs::is_directory(folder)) throw CommandError(folder.string() + ": no such folder");
   if (!arguments.published && fs::exists(folder / velmkit::TPubFrame::kDescriptorName)) {
     const auto session = OpenProject(context, {folder.string(), std::nullopt});
-    published.emplace();
-    CollectPublished(session->Frame(), fs::canonical(folder), *published);
+    published = PublishedItems(session->Frame(), fs::canonical(folder));
   }
 
   PreviewServer server(folder, published);
