@@ -2,14 +2,23 @@
 
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
+
+#include "project_paths.h"
 
 namespace velmhost {
 
 namespace fs = std::filesystem;
+using json = nlohmann::json;
 
 namespace {
+
+constexpr const char* kTestResultsFile = "log/test_results.json";
+// Far above what a test of thousands of examples writes.
+constexpr std::uintmax_t kTestResultsBytes = 16u << 20;
+constexpr std::size_t kMostClasses = 1000;
 
 std::string ReadText(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -107,7 +116,83 @@ std::string ConfigValue(const fs::path& config, const std::string& name) {
   return "";
 }
 
+// A file the results name, when it is a plain project-relative path: the
+// page asks for its thumbnail and its class folder by it.
+bool PlainRelativePath(const std::string& file) {
+  if (file.empty() || file[0] == '/' || file.find('\\') != std::string::npos ||
+      file.find('\0') != std::string::npos)
+    return false;
+  std::stringstream parts(file);
+  std::string part;
+  while (std::getline(parts, part, '/')) {
+    if (part.empty() || part == "." || part == "..") return false;
+  }
+  return file.back() != '/';
+}
+
+std::optional<std::string> Text(const json& value) {
+  return value.is_string() ? std::optional<std::string>(value.get<std::string>()) : std::nullopt;
+}
+
 }  // namespace
+
+std::optional<TestResults> ParseTestResults(const std::string& text) {
+  const json parsed = json::parse(text, nullptr, false);
+  if (!parsed.is_object()) return std::nullopt;
+  TestResults results;
+  const json& classes = parsed.value("classes", json());
+  if (!classes.is_array() || classes.empty() || classes.size() > kMostClasses) return std::nullopt;
+  for (const auto& name : classes) {
+    const auto given = Text(name);
+    if (!given) return std::nullopt;
+    results.classes.push_back(*given);
+  }
+  const json& nothing = parsed.value("nothing", json());
+  if (!nothing.is_null()) {
+    results.nothing = Text(nothing);
+    if (!results.nothing) return std::nullopt;
+  }
+  const std::size_t columns = results.classes.size() + (results.nothing ? 1 : 0);
+  const json& matrix = parsed.value("matrix", json());
+  if (!matrix.is_array() || matrix.size() != results.classes.size()) return std::nullopt;
+  for (const auto& row : matrix) {
+    if (!row.is_array() || row.size() != columns) return std::nullopt;
+    std::vector<long long> counts;
+    for (const auto& count : row) {
+      if (!count.is_number_integer() || count.get<long long>() < 0) return std::nullopt;
+      counts.push_back(count.get<long long>());
+    }
+    results.matrix.push_back(counts);
+  }
+  const json& wrong = parsed.value("wrong", json::array());
+  if (!wrong.is_array()) return std::nullopt;
+  results.wrongCount = wrong.size();
+  for (const auto& example : wrong) {
+    if (results.wrong.size() == kShownWrongExamples) break;
+    if (!example.is_object()) return std::nullopt;
+    const auto shouldBe = Text(example.value("class", json()));
+    const auto answer = Text(example.value("answer", json()));
+    if (!shouldBe || !answer) return std::nullopt;
+    const std::string file = Text(example.value("file", json())).value_or("");
+    results.wrong.push_back({PlainRelativePath(file) ? file : "", *shouldBe, *answer});
+  }
+  return results;
+}
+
+json TestResultsJson(const std::optional<TestResults>& results) {
+  if (!results) return nullptr;
+  json wrong = json::array();
+  for (const auto& example : results->wrong) {
+    wrong.push_back({{"file", example.file.empty() ? json(nullptr) : json(example.file)},
+                     {"class", example.shouldBe},
+                     {"answer", example.answer}});
+  }
+  return {{"classes", results->classes},
+          {"nothing", results->nothing ? json(*results->nothing) : json(nullptr)},
+          {"matrix", results->matrix},
+          {"wrong", wrong},
+          {"wrongCount", results->wrongCount}};
+}
 
 // The runner writes "[YYYY-mm-dd HH:MM:SS] == entry: script started" and,
 // when the script ended, "... == entry: [stopped, ]exit status N".
@@ -252,6 +337,15 @@ BuildResults ReadBuildResults(const fs::path& project) {
 
   const std::string output = ReadText(logFolder / "build_output.log");
   results.accuracy = TestAccuracy(output);
+  try {
+    // Through the checked path: the log folder could be a link out of the project.
+    const auto written = ReadProjectFile(ResolveInProject(project, kTestResultsFile), kTestResultsBytes + 1);
+    if (written && written->size <= kTestResultsBytes && fresh(project / kTestResultsFile)) {
+      results.test = ParseTestResults(written->bytes);
+    }
+  } catch (const PathRefused&) {
+    // No results to show.
+  }
 
   static const std::regex kEpochTable(R"(^qnet(\d+)\.csv$)");
   std::vector<std::pair<int, fs::path>> tables;

@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,9 +21,33 @@ struct Chart {
   std::vector<Curve> curves;
 };
 
+// The test's outcome per example, as the training scripts write it to
+// log/test_results.json (utils/eval_utils.py): the confusion of the classes
+// and the examples named wrongly, which are the first place to look when a
+// model is poor (a picture filed under the wrong class, say).
+struct WrongExample {
+  std::string file;  // project-relative with '/', empty when the build named no file of the project
+  std::string shouldBe;
+  std::string answer;
+};
+struct TestResults {
+  std::vector<std::string> classes;
+  std::optional<std::string> nothing;              // the answer's name when the app finds nothing, a last column
+  std::vector<std::vector<long long>> matrix;      // a row per example class, a column per answer
+  std::vector<WrongExample> wrong;                 // at most kShownWrongExamples of them
+  std::size_t wrongCount = 0;                      // all of them
+};
+constexpr std::size_t kShownWrongExamples = 200;
+// Nothing when the text is no such result (a square matrix over the classes,
+// one more column with `nothing`, counts that are not negative).
+std::optional<TestResults> ParseTestResults(const std::string& text);
+// As the studio's page reads them; null without results.
+nlohmann::json TestResultsJson(const std::optional<TestResults>& results);
+
 struct BuildResults {
   std::optional<std::time_t> builtAt;  // start of the last build, from its log
   std::string accuracy;                // the build's "Test accuracy" line, or empty
+  std::optional<TestResults> test;     // the last build's, when it wrote them
   std::vector<Chart> charts;
   std::vector<std::string> reports;        // report/*.pdf written by the last build, project-relative
   std::vector<std::string> missingCurves;  // why a training has no curve, for the person

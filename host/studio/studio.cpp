@@ -682,6 +682,7 @@ json Studio::Results() {
   }
   return {{"builtAt", results.builtAt ? json(static_cast<long long>(*results.builtAt)) : json(nullptr)},
           {"accuracy", results.accuracy},
+          {"test", TestResultsJson(results.test)},
           {"charts", charts},
           {"missingCurves", results.missingCurves},
           {"reports", results.reports}};

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "studio_fixture.h"
 #include "velmtest/temp_folder.h"
 
 namespace velmhost {
@@ -166,6 +167,91 @@ TEST(BuildResults, ACurveThatCannotBeDrawnIsExplained) {
     }
     EXPECT_EQ(results.charts.size(), c.charts) << c.config << c.output;
   }
+}
+
+TEST(BuildResults, TestResultsWithTheWrongExamplesByTheirFiles) {
+  const auto results = ParseTestResults(R"({
+    "classes": ["anna", "bob"], "nothing": "no face", "matrix": [[3, 1, 0], [0, 2, 1]],
+    "wrong": [
+      {"file": "images/test/anna/a.jpg", "class": "anna", "answer": "bob"},
+      {"file": "../outside.jpg", "class": "bob", "answer": "no face"},
+      {"file": "/etc/passwd", "class": "bob", "answer": "anna"},
+      {"file": "images/./test/x.jpg", "class": "bob", "answer": "anna"},
+      {"file": "images\\test\\x.jpg", "class": "bob", "answer": "anna"},
+      {"file": null, "class": "bob", "answer": "anna"}]})");
+  ASSERT_TRUE(results.has_value());
+  EXPECT_THAT(results->classes, ElementsAre("anna", "bob"));
+  EXPECT_EQ(results->nothing, "no face");
+  EXPECT_THAT(results->matrix[1], ElementsAre(0, 2, 1));
+  ASSERT_EQ(results->wrong.size(), 6u);
+  EXPECT_EQ(results->wrong[0].file + "|" + results->wrong[0].shouldBe + "|" + results->wrong[0].answer,
+            "images/test/anna/a.jpg|anna|bob");
+  // A file the page could not ask for safely is not named, the example still counted.
+  for (std::size_t i = 1; i < results->wrong.size(); ++i) EXPECT_EQ(results->wrong[i].file, "") << i;
+  EXPECT_EQ(TestResultsJson(results)["wrong"][1]["file"], nullptr);
+}
+
+TEST(BuildResults, MalformedTestResultsAreNotShown) {
+  const char* cases[] = {
+      "not json",
+      "[]",
+      R"({"classes": [], "matrix": []})",
+      R"({"classes": ["a", "b"], "matrix": [[1, 0]]})",                            // a row short
+      R"({"classes": ["a", "b"], "matrix": [[1, 0], [0, 1, 0]]})",                 // a column too many
+      R"({"classes": ["a", "b"], "nothing": "x", "matrix": [[1, 0], [0, 1]]})",    // no column for it
+      R"({"classes": ["a", "b"], "matrix": [[1, -1], [0, 1]]})",                   // a negative count
+      R"({"classes": ["a", "b"], "matrix": [[1, 0.5], [0, 1]]})",                  // not a count
+      R"({"classes": ["a", 2], "matrix": [[1, 0], [0, 1]]})",
+      R"({"classes": ["a", "b"], "matrix": [[1, 0], [0, 1]], "wrong": [{"file": "x"}]})",
+  };
+  for (const char* text : cases) EXPECT_FALSE(ParseTestResults(text).has_value()) << text;
+  EXPECT_TRUE(ParseTestResults(R"({"classes": ["a", "b"], "matrix": [[1, 0], [0, 1]]})").has_value());
+}
+
+TEST(BuildResults, OnlyTheLastBuildsTestResultsAreShownAndOnlyAFewOfManyWrongExamples) {
+  std::string wrong;
+  for (std::size_t i = 0; i < kShownWrongExamples + 5; ++i) {
+    wrong += std::string(i ? "," : "") + R"({"file": "images/test/a/)" + std::to_string(i) +
+             R"(.jpg", "class": "a", "answer": "b"})";
+  }
+  const std::string text = R"({"classes": ["a", "b"], "matrix": [[0, )" + std::to_string(kShownWrongExamples + 5) +
+                           R"(], [0, 0]], "wrong": [)" + wrong + "]}";
+  TempFolder project;
+  const auto written = project.Write("log/test_results.json", text);
+  const BuildResults results = ReadBuildResults(project.Path());
+  ASSERT_TRUE(results.test.has_value());
+  EXPECT_EQ(results.test->wrong.size(), kShownWrongExamples);
+  EXPECT_EQ(results.test->wrongCount, kShownWrongExamples + 5);
+
+  // An earlier build's results do not stand for the last build.
+  fs::last_write_time(written, fs::last_write_time(written) - std::chrono::hours(1));
+  char stamp[32];
+  const std::time_t now = std::time(nullptr) - 2;
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", std::localtime(&now));
+  project.Write("log/train_all.log", std::string("[") + stamp + "] == train_all: train_all.sh started\n");
+  EXPECT_FALSE(ReadBuildResults(project.Path()).test.has_value());
+}
+
+TEST(BuildResults, TestResultsThroughALinkOutOfTheProjectAreNotRead) {
+  TempFolder outside;
+  outside.Write("log/test_results.json", R"({"classes": ["a", "b"], "matrix": [[1, 0], [0, 1]]})");
+  TempFolder project;
+  fs::create_directory_symlink(outside / "log", project / "log");
+  EXPECT_FALSE(ReadBuildResults(project.Path()).test.has_value());
+}
+
+TEST(StudioResults, TheTestsConfusionAndWrongExamplesComeWithTheResults) {
+  testing::StudioFixture fixture;
+  fixture.OpenProject();
+  EXPECT_TRUE(fixture.Get("/api/project/results")["test"].is_null());
+  velmtest::WriteFile(fixture.Project() / "log" / "test_results.json",
+                      R"({"classes": ["a", "b"], "nothing": null, "matrix": [[1, 1], [0, 2]],
+                          "wrong": [{"file": "images/test/a/x.jpg", "class": "a", "answer": "b"}]})");
+  const auto test = fixture.Get("/api/project/results")["test"];
+  EXPECT_EQ(test["classes"], nlohmann::json({"a", "b"}));
+  EXPECT_EQ(test["matrix"], nlohmann::json({{1, 1}, {0, 2}}));
+  EXPECT_EQ(test["wrong"][0]["file"], "images/test/a/x.jpg");
+  EXPECT_EQ(test["wrongCount"], 1);
 }
 
 }  // namespace

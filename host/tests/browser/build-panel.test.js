@@ -249,3 +249,37 @@ test('the camera\'s picture opens below the class tools, leaving the heading in 
     assert.equal(await page.$('.example-tools video'), null);
     await page.click('#camera');
   });
+
+test('see why: the test\'s confusion, and a wrong example opens among its class', { timeout: STEP_TIMEOUT },
+  async () => {
+    const results = {
+      classes: ['astronaut', 'officer'], nothing: null, matrix: [[2, 1], [0, 3]],
+      wrong: [{ file: 'images/test/astronaut/astronaut_test_2.jpg', class: 'astronaut', answer: 'officer' }],
+    };
+    standInBuild(['echo "step 1 of 1: testing"', 'mkdir -p log',
+      `cat > log/test_results.json <<'END'\n${JSON.stringify(results)}\nEND`].join('\n'));
+    await build();
+    await page.waitForSelector('#confusion');
+    const cells = await page.$$eval('#confusion tbody tr', (rows) => rows.map((row) =>
+      [...row.children].map((cell) => `${cell.textContent}${cell.className ? `:${cell.className}` : ''}`)));
+    assert.deepEqual(cells, [['astronaut', '2:right', '1:wrong', '67 %:row-share'],
+      ['officer', '0:none', '3:right', '100 %:row-share']]);
+    assert.match(await page.textContent('#test-results'), /1 test example was answered wrongly/);
+    assert.match(await page.textContent('#wrong-examples'), /astronaut_test_2\.jpg\s*astronaut taken for officer/);
+    await page.waitForFunction(() => {
+      const image = document.querySelector('#wrong-examples img');
+      return image && image.complete && image.naturalWidth > 0;
+    }, null, { timeout: STEP_TIMEOUT });
+
+    await page.click('#wrong-examples button');
+    await page.waitForSelector('button.class.selected[data-path$="test/astronaut"]');
+    await page.waitForSelector('#examples figure.flagged[title="astronaut_test_2.jpg"]');
+
+    // The next build without a test leaves none of it: the file is the build before's.
+    const earlier = new Date(Date.now() - 60 * 1000);
+    fs.utimesSync(path.join(project, 'log/test_results.json'), earlier, earlier);
+    standInBuild('echo "step 1 of 1: nothing"');
+    await build();
+    await page.waitForSelector('#curve-notes');
+    assert.equal(await page.$('#confusion'), null);
+  });

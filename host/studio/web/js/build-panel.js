@@ -1,11 +1,12 @@
 // The build: its log streamed live as Server-Sent Events, the step and the
-// progress, Stop, the exit status; afterwards the accuracy, the training
-// curves and the PDF reports.
+// progress, Stop, the exit status; afterwards the accuracy, the test's
+// confusion and wrong examples, the training curves and the PDF reports.
 import { fileUrl, get, post } from './api.js';
 import { attempt, h, notify } from './dom.js';
 import { buildProgress, doneShare, failureOf, shown, warningsOf, withinText } from './build-steps.js';
 import { untestedClasses } from './class-pairs.js';
 import { lineChart } from './line-chart.js';
+import { testResultsView } from './test-results.js';
 
 // Accuracy-like and loss-like curves of one training go on separate charts.
 function chartsOf(chart) {
@@ -18,7 +19,8 @@ function chartsOf(chart) {
   return [...groups].map(([kind, curves]) => lineChart(`${chart.title}: ${kind}`, curves));
 }
 
-export function createBuildPanel() {
+// `openExample(item, file)` shows a test example in its class folder.
+export function createBuildPanel({ openExample }) {
   const step = h('span', { id: 'build-step' }, 'No build yet.');
   const bar = h('progress', { id: 'build-progress', max: 1, value: 0 });
   const within = h('span', { id: 'build-within', class: 'muted' });
@@ -89,6 +91,7 @@ export function createBuildPanel() {
       untested.length ? h('p', { id: 'untested', class: 'warned' },
         `No test examples for ${untested.join(', ')}: the test accuracy leaves ${untested.length === 1 ? 'it' : 'them'}`
         + ' out. Add examples to the class of the same name under test.') : null,
+      found.test ? testResultsView(found.test, found.builtAt, folders.holders, openExample) : null,
       h('div', { class: 'charts' }, found.charts.flatMap(chartsOf)),
       found.missingCurves.length
         ? h('ul', { class: 'curve-notes', id: 'curve-notes' }, found.missingCurves.map((note) => h('li', {}, note)))

@@ -14,7 +14,7 @@ export async function showProjectPage(view, project) {
   const ribbon = h('div', { class: 'ribbon', id: 'ribbon' });
   const tree = h('nav', { class: 'panel tree-panel', id: 'tree' });
   const classes = h('section', { class: 'panel', id: 'classes' });
-  const build = createBuildPanel();
+  const build = createBuildPanel({ openExample: (item, file) => attempt(() => showExample(item, file)) });
   const publishing = createPublishPanel(project);
   view.replaceChildren(ribbon, h('div', { class: 'columns' }, tree,
     h('div', { class: 'main' }, classes, build.element, publishing.element)));
@@ -85,6 +85,16 @@ export async function showProjectPage(view, project) {
       if (reply && reply.messages.length) notify(reply.messages.join(' '));
       await refresh();
     }
+  }
+
+  // A test example the build named wrongly, among the examples of its class.
+  async function showExample(item, file) {
+    state.selected = item;
+    await refresh();
+    const name = file.split('/').pop();
+    const shown = [...document.querySelectorAll('#examples .example')].find((example) => example.title === name);
+    (shown || classes).scrollIntoView({ block: 'center' });
+    if (shown) shown.classList.add('flagged');
   }
 
   state.select = (path) => attempt(async () => {
