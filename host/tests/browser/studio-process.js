@@ -7,12 +7,13 @@ const path = require('path');
 
 const ROOT = path.resolve(__dirname, '../../..');
 
-function startStudio(scratch) {
+// `environment` adds to the studio's environment.
+function startStudio(scratch, environment = {}) {
   const home = path.join(scratch, 'home');
   fs.mkdirSync(home, { recursive: true });
   const env = {
     ...process.env, HOME: home, XDG_DATA_HOME: path.join(home, 'data'), XDG_CACHE_HOME: path.join(home, 'cache'),
-    XDG_STATE_HOME: path.join(home, 'state'), VELM_HOME: ROOT,
+    XDG_STATE_HOME: path.join(home, 'state'), VELM_HOME: ROOT, ...environment,
   };
   const child = spawn(process.env.VELM_EXECUTABLE, ['studio', '--no-open', '--port', '0'],
     { env, stdio: ['ignore', 'pipe', 'inherit'] });

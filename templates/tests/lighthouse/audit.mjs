@@ -85,11 +85,11 @@ async function launchChromium() {
 const RETRIED_ERRORS = ['NO_FCP'];
 const ATTEMPTS = 3;
 
-async function lighthouseOnce(url) {
+async function lighthouseOnce(url, categories) {
   const chromium = await launchChromium();
   try {
     const result = await lighthouse(url, {
-      port: chromium.port, output: 'json', logLevel: process.env.LH_LOG || 'error', onlyCategories: CATEGORIES,
+      port: chromium.port, output: 'json', logLevel: process.env.LH_LOG || 'error', onlyCategories: categories,
     });
     if (!result) throw new Error(`Lighthouse could not check ${url}: no result`);
     return result.lhr;
@@ -98,9 +98,10 @@ async function lighthouseOnce(url) {
   }
 }
 
-async function runLighthouse(url) {
+// Lighthouse's report of the page at `url` in the given categories.
+export async function runLighthouse(url, categories = CATEGORIES) {
   for (let attempt = 1; ; attempt += 1) {
-    const lhr = await lighthouseOnce(url);
+    const lhr = await lighthouseOnce(url, categories);
     const error = lhr.runtimeError;
     if (!error) return lhr;
     if (attempt === ATTEMPTS || !RETRIED_ERRORS.includes(error.code)) {

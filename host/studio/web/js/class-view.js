@@ -32,8 +32,12 @@ function lazyThumbnails(grid) {
 function picture(file, thumbnails) {
   const image = h('img', { dataset: { src: thumbnailUrl(file) }, width: 120, height: 120, alt: file.name,
     decoding: 'async' });
+  // The thumbnail opens the picture itself, from the project's own origin: a
+  // link the keyboard reaches too.
+  const opener = h('a', { href: fileUrl(file.path), target: '_blank', rel: 'noopener', 'aria-label': `Open ${file.name}` },
+    image);
   // A picture the last build left out of training carries a badge with the reason.
-  const figure = h('figure', { class: `example picture${file.leftOut ? ' left-out' : ''}`, title: file.name }, image,
+  const figure = h('figure', { class: `example picture${file.leftOut ? ' left-out' : ''}`, title: file.name }, opener,
     file.leftOut ? h('span', { class: 'badge', title: `Left out of the last build: ${file.leftOut}` },
       `left out: ${file.leftOut}`) : null,
     h('figcaption', {}, file.name));

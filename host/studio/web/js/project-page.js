@@ -11,13 +11,14 @@ import { renderRibbon } from './ribbon-view.js';
 import { renderTree } from './tree-view.js';
 
 export async function showProjectPage(view, project) {
-  const ribbon = h('div', { class: 'ribbon', id: 'ribbon' });
-  const tree = h('nav', { class: 'panel tree-panel', id: 'tree' });
-  const classes = h('section', { class: 'panel', id: 'classes' });
+  const ribbon = h('section', { class: 'ribbon', id: 'ribbon', 'aria-label': 'Commands and build options' });
+  const tree = h('nav', { class: 'panel tree-panel', id: 'tree', 'aria-label': 'Project tree' });
+  const classes = h('section', { class: 'panel', id: 'classes', 'aria-label': 'Classes and examples' });
   const build = createBuildPanel({ openExample: (item, file) => attempt(() => showExample(item, file)) });
-  const publishing = createPublishPanel(project);
-  view.replaceChildren(ribbon, h('div', { class: 'columns' }, tree,
-    h('div', { class: 'main' }, classes, build.element, publishing.element)));
+  // Publishing from the panel's own button shows the project anew too.
+  const publishing = createPublishPanel(project, () => refresh());
+  view.replaceChildren(h('h1', { class: 'visually-hidden' }, `Project ${project.name}`), ribbon,
+    h('div', { class: 'columns' }, tree, h('div', { class: 'main' }, classes, build.element, publishing.element)));
 
   const state = { selected: '' };
   const parentOf = (path) => path.split('/').slice(0, -1).join('/');

@@ -16,15 +16,17 @@ export async function showStartPage(view, openProject) {
   });
 
   view.replaceChildren(
-    h('section', { class: 'panel' },
-      h('h2', {}, 'Project kinds'),
+    h('h1', { class: 'visually-hidden' }, 'Start'),
+    h('section', { class: 'panel', 'aria-labelledby': 'kinds-heading' },
+      h('h2', { id: 'kinds-heading' }, 'Project kinds'),
       h('ul', { class: 'kinds' }, kinds.map((kind) => h('li', { class: 'kind', dataset: { kind: kind.kind } },
         kind.icon ? h('img', { src: `/api/kinds/${kind.kind}/icon`, alt: '', width: 32, height: 32 }) : null,
         h('span', { class: 'product' }, kind.product || kind.kind),
         h('span', { class: 'muted' }, kind.kind),
-        h('button', { type: 'button', onclick: () => { kindChoice.value = kind.kind; newFolder.focus(); } }, 'New'))))),
-    h('section', { class: 'panel' },
-      h('h2', {}, 'New project'),
+        h('button', { type: 'button', 'aria-label': `New ${kind.product || kind.kind} project`,
+          onclick: () => { kindChoice.value = kind.kind; newFolder.focus(); } }, 'New'))))),
+    h('section', { class: 'panel', 'aria-labelledby': 'new-heading' },
+      h('h2', { id: 'new-heading' }, 'New project'),
       h('form', {
         id: 'new-project',
         onsubmit: (event) => {
@@ -39,8 +41,8 @@ export async function showStartPage(view, openProject) {
       h('label', {}, 'Kind ', kindChoice), ' ',
       h('label', {}, 'Folder ', newFolder), ' ',
       h('button', { type: 'submit', class: 'primary' }, 'Create'))),
-    h('section', { class: 'panel' },
-      h('h2', {}, 'Open'),
+    h('section', { class: 'panel', 'aria-labelledby': 'open-heading' },
+      h('h2', { id: 'open-heading' }, 'Open'),
       h('form', {
         id: 'open-project',
         onsubmit: (event) => { event.preventDefault(); opened(openFolder.value.trim()); },
