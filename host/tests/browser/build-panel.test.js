@@ -10,8 +10,9 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { after, before, test } = require('node:test');
-const { launchBrowser } = require('../../../templates/tests/support/browser');
-const { startStudio } = require('./studio-process');
+const { fakeCameraArgs, launchBrowser } = require('../../../templates/tests/support/browser');
+const { writeFakeCameraVideo } = require('../../../templates/tests/support/fake-camera');
+const { ROOT, startStudio } = require('./studio-process');
 
 const VELM = process.env.VELM_EXECUTABLE;
 const STEP_TIMEOUT = 60 * 1000;
@@ -39,7 +40,10 @@ before(async () => {
   assert.ok(VELM, 'VELM_EXECUTABLE names the velm program');
   scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'velm-build-panel-'));
   studio = startStudio(scratch);
-  browser = await launchBrowser(['--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream']);
+  // The camera shows a face, for the live app to find.
+  const video = await writeFakeCameraVideo(path.join(ROOT, 'templates/visagor/images/train/officer/officer_05.jpg'),
+    path.join(scratch, 'camera.y4m'));
+  browser = await launchBrowser(fakeCameraArgs(video));
   page = browser.context.pages()[0] || await browser.context.newPage();
   await page.setViewportSize({ width: 1280, height: 900 });
   project = path.join(scratch, 'faces');
@@ -282,4 +286,28 @@ test('see why: the test\'s confusion, and a wrong example opens among its class'
     await build();
     await page.waitForSelector('#curve-notes');
     assert.equal(await page.$('#confusion'), null);
+  });
+
+test('try it live: the built app runs in the page with the camera, beside the classes', { timeout: 3 * STEP_TIMEOUT },
+  async () => {
+    standInBuild('echo "step 1 of 1: nothing"');
+    await build();
+    await page.waitForSelector('#live-start');
+    assert.deepEqual(await page.$$eval('#live-classes strong', (names) => names.map((name) => name.textContent)),
+      ['astronaut', 'officer', 'pilot']);
+    await page.click('#live-start');
+    const frame = await page.waitForSelector('#live-app');
+    assert.equal(await frame.getAttribute('allow'), 'camera; microphone');
+    const preview = await page.evaluate(async () => (await (await fetch('/api/project')).json()).preview);
+    assert.equal(await frame.getAttribute('src'), preview);
+    // Not the studio's origin: the app has none of its rights.
+    assert.notEqual(new URL(preview).origin, new URL(page.url()).origin);
+    const app = await frame.contentFrame();
+    await app.waitForSelector('#spinner', { state: 'hidden', timeout: 2 * STEP_TIMEOUT });
+    await app.click('#type');
+    await app.waitForFunction(() => document.getElementById('webcam').videoWidth > 0, null, { timeout: STEP_TIMEOUT });
+    await app.click('#start');
+    await app.waitForSelector('#results li', { timeout: STEP_TIMEOUT });
+    const shares = await app.$$eval('#results li', (items) => items.map((item) => item.textContent));
+    assert.ok(shares.some((line) => /^(astronaut|officer): \d+ %$/.test(line)), shares.join(', '));
   });

@@ -1,11 +1,13 @@
 // The build: its log streamed live as Server-Sent Events, the step and the
-// progress, Stop, the exit status; afterwards the accuracy, the test's
-// confusion and wrong examples, the training curves and the PDF reports.
+// progress, Stop, the exit status; afterwards the accuracy, the built app
+// live, the test's confusion and wrong examples, the training curves and the
+// PDF reports.
 import { fileUrl, get, post } from './api.js';
 import { attempt, h, notify } from './dom.js';
 import { buildProgress, doneShare, failureOf, shown, warningsOf, withinText } from './build-steps.js';
 import { untestedClasses } from './class-pairs.js';
 import { lineChart } from './line-chart.js';
+import { liveView } from './live-view.js';
 import { testResultsView } from './test-results.js';
 
 // Accuracy-like and loss-like curves of one training go on separate charts.
@@ -83,14 +85,18 @@ export function createBuildPanel({ openExample }) {
   };
 
   async function showResults() {
-    const [found, folders] = await Promise.all([get('/api/project/results'), get('/api/project/classes')]);
+    const [found, folders, project] = await Promise.all([get('/api/project/results'), get('/api/project/classes'),
+      get('/api/project')]);
     const untested = found.builtAt ? untestedClasses(folders.holders) : [];
+    const trained = folders.holders.filter((holder) => holder.name === 'train')
+      .flatMap((holder) => holder.classes.map((item) => item.name));
     // Absent parts are left out: replaceChildren would show a null as "null".
     results.replaceChildren(...[
       found.accuracy ? h('p', { id: 'accuracy' }, 'Test accuracy: ', h('strong', {}, found.accuracy)) : null,
       untested.length ? h('p', { id: 'untested', class: 'warned' },
         `No test examples for ${untested.join(', ')}: the test accuracy leaves ${untested.length === 1 ? 'it' : 'them'}`
         + ' out. Add examples to the class of the same name under test.') : null,
+      found.builtAt && project.preview ? liveView(project.preview, trained, found.test) : null,
       found.test ? testResultsView(found.test, found.builtAt, folders.holders, openExample) : null,
       h('div', { class: 'charts' }, found.charts.flatMap(chartsOf)),
       found.missingCurves.length
