@@ -311,3 +311,27 @@ test('try it live: the built app runs in the page with the camera, beside the cl
     const shares = await app.$$eval('#results li', (items) => items.map((item) => item.textContent));
     assert.ok(shares.some((line) => /^(astronaut|officer): \d+ %$/.test(line)), shares.join(', '));
   });
+
+test('holding the burst button takes pictures until it is let go', { timeout: STEP_TIMEOUT }, async () => {
+  await page.click('button.class[data-path$="train/astronaut"]');
+  await page.waitForSelector('button.class.selected[data-path$="train/astronaut"]');
+  await page.waitForSelector('#camera');
+  const folder = path.join(project, 'images/train/astronaut');
+  const cameraPictures = () => fs.readdirSync(folder).filter((name) => /^camera-.*\.jpg$/.test(name));
+  const before = cameraPictures().length;
+  await page.click('#camera');
+  await page.waitForSelector('#burst:not([disabled])');
+  await page.waitForFunction(() => document.querySelector('video.camera').videoHeight > 0);
+  await page.hover('#burst');
+  await page.mouse.down();
+  await page.waitForTimeout(1300);
+  await page.mouse.up();
+  await page.waitForFunction((n) => document.querySelectorAll('#examples figure[title^="camera-"]').length > n, before,
+    { timeout: STEP_TIMEOUT });
+  const taken = cameraPictures().length - before;
+  // One picture every 250 ms while held, the first at once: about six in 1.3 s, never one taken after.
+  assert.ok(taken >= 3 && taken <= 7, `${taken} pictures`);
+  await page.waitForTimeout(800);
+  assert.equal(cameraPictures().length - before, taken, 'pictures were taken after the button was let go');
+  await page.click('#camera');
+});

@@ -6,10 +6,9 @@
 import { fileUrl, get, importFiles, thumbnailUrl } from './api.js';
 import { missingCounterparts } from './class-pairs.js';
 import { attempt, h, notify } from './dom.js';
-import { closeCamera, openCamera, recordSecond, snapshot } from './recorders.js';
+import { closeCamera } from './recorders.js';
+import { pictureRecorder, soundRecorder } from './recorder-controls.js';
 
-const BURST_COUNT = 5;
-const BURST_PAUSE_MS = 300;
 // Examples are put on the page a part at a time, the next part when the end
 // of the last one comes near: a class of thousands opens as fast as one of
 // a few hundred.
@@ -68,50 +67,8 @@ function reportImport(result) {
 }
 
 function recordControls(recordedAs, add) {
-  if (recordedAs === 'picture') {
-    const video = h('video', { class: 'camera', muted: true, playsinline: true, hidden: true });
-    let close = null;
-    const shoot = h('button', { type: 'button', id: 'snapshot', disabled: true,
-      onclick: () => attempt(async () => add([await snapshot(video)])) }, 'Snapshot');
-    const burst = h('button', { type: 'button', id: 'burst', disabled: true,
-      onclick: () => attempt(async () => {
-        const pictures = [];
-        for (let i = 0; i < BURST_COUNT; i += 1) {
-          pictures.push(await snapshot(video));
-          await new Promise((resolve) => setTimeout(resolve, BURST_PAUSE_MS));
-        }
-        await add(pictures);
-      }) }, `Burst (${BURST_COUNT})`);
-    const toggle = h('button', { type: 'button', id: 'camera',
-      onclick: () => attempt(async () => {
-        if (close) {
-          close();
-          close = null;
-        } else {
-          close = await openCamera(video);
-        }
-        video.hidden = !close;
-        shoot.disabled = !close;
-        burst.disabled = !close;
-        toggle.textContent = close ? 'Camera off' : 'Camera';
-      }) }, 'Camera');
-    // The camera's picture goes below the tools, not among them.
-    return { controls: h('div', { class: 'recorder' }, toggle, shoot, burst), view: video };
-  }
-  if (recordedAs === 'sound') {
-    const button = h('button', { type: 'button', id: 'record-sound',
-      onclick: () => attempt(async () => {
-        button.disabled = true;
-        button.textContent = 'Recording…';
-        try {
-          await add([await recordSecond()]);
-        } finally {
-          button.disabled = false;
-          button.textContent = 'Record 1 s';
-        }
-      }) }, 'Record 1 s');
-    return { controls: h('div', { class: 'recorder' }, button) };
-  }
+  if (recordedAs === 'picture') return pictureRecorder(add);
+  if (recordedAs === 'sound') return soundRecorder(add);
   const name = h('input', { id: 'text-name', placeholder: 'examples.csv', size: 20 });
   const text = h('textarea', { id: 'text-body', rows: 3, cols: 50 });
   return { controls: h('form', {

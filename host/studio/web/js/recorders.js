@@ -58,21 +58,75 @@ async function toMono16k(blob) {
   return rendered.getChannelData(0);
 }
 
-export async function recordSecond() {
+// The loudness of the samples as the apps measure a frame's: the root mean
+// square, full scale 1.
+export function rootMeanSquare(samples) {
+  let sum = 0;
+  for (const sample of samples) sum += sample * sample;
+  return samples.length ? Math.sqrt(sum / samples.length) : 0;
+}
+
+// Below this (dB of full scale) in its loudest frame of 25 ms the apps hear
+// nothing in a clip (QUIETEST_SOUND_DB and LEVEL_FRAME of the build's sound
+// evaluation).
+export const QUIET_DB = -50;
+const LEVEL_FRAME = SOUND_RATE / 40;
+
+// The loudness of the loudest frame of 16 kHz samples.
+export function loudestFrame(samples) {
+  let loudest = 0;
+  for (let at = 0; at + LEVEL_FRAME <= samples.length; at += LEVEL_FRAME) {
+    loudest = Math.max(loudest, rootMeanSquare(samples.subarray(at, at + LEVEL_FRAME)));
+  }
+  return loudest;
+}
+
+// Calls `onLevel(level)` with the stream's loudness every animation frame
+// until the returned function is called.
+function followLevel(stream, onLevel) {
+  const context = new AudioContext();
+  const analyser = context.createAnalyser();
+  analyser.fftSize = 1024;
+  context.createMediaStreamSource(stream).connect(analyser);
+  const samples = new Float32Array(analyser.fftSize);
+  let frame = 0;
+  const measure = () => {
+    analyser.getFloatTimeDomainData(samples);
+    onLevel(rootMeanSquare(samples));
+    frame = requestAnimationFrame(measure);
+  };
+  measure();
+  return () => {
+    cancelAnimationFrame(frame);
+    context.close();
+  };
+}
+
+// One second from the microphone as a WAV file, with the loudness of its
+// loudest frame; `onProgress({ level, share })` hears the loudness and the
+// share of the second recorded as it goes.
+export async function recordSecond(onProgress = () => {}) {
   const stream = await navigator.mediaDevices.getUserMedia({ audio: true, video: false });
+  let stopLevel = () => {};
   try {
     const recorder = new MediaRecorder(stream);
     const chunks = [];
     recorder.addEventListener('dataavailable', (event) => chunks.push(event.data));
     const stopped = new Promise((resolve) => recorder.addEventListener('stop', resolve, { once: true }));
     recorder.start();
+    const started = performance.now();
+    stopLevel = followLevel(stream, (level) => onProgress({
+      level, share: Math.min(1, (performance.now() - started) / (SOUND_SECONDS * 1000)),
+    }));
     // A little more than a second: the encoder's start costs some samples.
     await new Promise((resolve) => setTimeout(resolve, SOUND_SECONDS * 1000 + 150));
     recorder.stop();
     await stopped;
     const samples = await toMono16k(new Blob(chunks, { type: recorder.mimeType }));
-    return new File([encodeWav(samples, SOUND_RATE)], recordingName('microphone', 'wav'), { type: 'audio/wav' });
+    const file = new File([encodeWav(samples, SOUND_RATE)], recordingName('microphone', 'wav'), { type: 'audio/wav' });
+    return { file, loudest: loudestFrame(samples) };
   } finally {
+    stopLevel();
     stream.getTracks().forEach((track) => track.stop());
   }
 }
