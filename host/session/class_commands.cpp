@@ -1,8 +1,15 @@
 #include "class_commands.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <set>
 
+#include "class_name_check.h"
 #include "dialog_filter.h"
 #include "module_catalog.h"
 #include "request_user_interface.h"
@@ -49,6 +56,43 @@ void RemoveUnfinishedCopies(const fs::path& folder) {
   }
 }
 
+// The item's FileName with its last part named `name` (the descriptor keeps
+// backslashes); empty stays empty, as the module's own classes have none.
+std::string RenamedFileName(const std::string& fileName, const std::string& name) {
+  if (fileName.empty()) return fileName;
+  const auto cut = fileName.find_last_of("\\/");
+  return cut == std::string::npos ? name : fileName.substr(0, cut + 1) + name;
+}
+
+bool SameFile(const fs::path& a, const fs::path& b) {
+  struct stat first {};
+  struct stat second {};
+  return ::lstat(a.c_str(), &first) == 0 && ::lstat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
+// Renames a folder, never over anything at the new name; a change of
+// letter case on a file system that ignores it is the same folder.
+void RenameFolder(const fs::path& from, const fs::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
+  const int cause = errno;
+  if (cause == EEXIST && SameFile(from, to) && ::rename(from.c_str(), to.c_str()) == 0) return;
+  throw CommandError(cause == EEXIST ? "a folder " + to.filename().string() + " is there already"
+                                     : "the folder " + from.string() + " cannot be renamed: " + std::strerror(cause));
+}
+
+void CollectClassFolders(const velmkit::TVelmContainer& item, std::vector<std::string>& folders) {
+  for (int i = 0; i < item.Count(); ++i) {
+    const auto* child = dynamic_cast<const velmkit::TVelmContainer*>(item.At(i));
+    if (child == nullptr) continue;
+    if (IsModuleClass(*child)) {
+      if (const std::string folder = ItemLocation(*child); !folder.empty()) folders.push_back(folder);
+    } else {
+      CollectClassFolders(*child, folders);
+    }
+  }
+}
+
 }  // namespace
 
 bool HasClassFolders(const ProjectSession& session) { return session.RibbonItem("Create &Class") != nullptr; }
@@ -73,6 +117,58 @@ bool RemoveClass(ProjectSession& session, RequestUserInterface& ui, velmkit::TVe
   session.Select(item);
   session.Click("&Remove Class");
   return parent == nullptr || parent->IndexOf(&item) < 0;
+}
+
+void RenameClass(ProjectSession& session, velmkit::TVelmContainer& item, const std::string& name) {
+  velmkit::TVelmContainer* holder = item.GetParent();
+  if (!IsModuleClass(item) || holder == nullptr) throw CommandError("'" + item.Name() + "' is no class");
+  const auto refuse = [&](const std::string& why) {
+    throw CommandError("The class \"" + item.Name() + "\" was not renamed to \"" + name + "\": " + why + ".");
+  };
+  if (name == item.Name()) refuse("that is its name already");
+  if (const std::string problem = velmcore::ClassNameProblem(name); !problem.empty()) refuse(problem);
+  for (int i = 0; i < holder->Count(); ++i) {
+    const auto* other = dynamic_cast<const velmkit::TVelmContainer*>(holder->At(i));
+    if (other != nullptr && other != &item && velmkit::SameText(other->Name(), name)) {
+      refuse("a class of that name is already in " + holder->Name());
+    }
+  }
+  const std::string oldName = item.Name();
+  const std::string oldFileName = item.FileName();
+  const fs::path oldFolder = ItemLocation(item);
+  std::error_code error;
+  const bool hasFolder = !oldFolder.empty() && fs::is_directory(fs::symlink_status(oldFolder, error));
+  item.SetName(name);
+  item.SetFileName(RenamedFileName(oldFileName, name));
+  const fs::path newFolder = ItemLocation(item);
+  const auto undoItem = [&] {
+    item.SetName(oldName);
+    item.SetFileName(oldFileName);
+  };
+  if (newFolder.empty()) {
+    undoItem();
+    refuse("it names no folder beside the class's");
+  }
+  if (hasFolder) {
+    try {
+      RenameFolder(oldFolder, newFolder);
+    } catch (const CommandError& failed) {
+      undoItem();
+      refuse(failed.what());
+    }
+  }
+  if (!session.Form().Save(nullptr)) {
+    if (hasFolder) ::rename(newFolder.c_str(), oldFolder.c_str());
+    undoItem();
+    refuse("the project cannot be saved: " + session.Frame().LastError());
+  }
+  if (velmkit::TVelmTreeNode* node = item.GetTreeNode()) node->SetCaption(name);
+}
+
+std::vector<std::string> ClassFolders(const ProjectSession& session) {
+  std::vector<std::string> folders;
+  CollectClassFolders(session.Frame(), folders);
+  return folders;
 }
 
 ImportReport ImportFiles(ProjectSession& session, RequestUserInterface& ui, velmkit::TVelmContainer* target,

@@ -31,6 +31,18 @@ velmkit::TVelmContainer& CreateClass(ProjectSession& session, RequestUserInterfa
 // confirmation. True when the module removed it.
 bool RemoveClass(ProjectSession& session, RequestUserInterface& ui, velmkit::TVelmContainer& item);
 
+// Gives the class `item` (of the module, under train or test) the name
+// `name`, its folder too, and saves the project. The module's rules for class
+// names hold, as Create Class applies them: a name no folder can have, or one
+// that another class of the same holder has (letter case aside), is refused.
+// A change of letter case alone is a rename. Throws CommandError saying why;
+// nothing is changed then.
+void RenameClass(ProjectSession& session, velmkit::TVelmContainer& item, const std::string& name);
+
+// The folders of the module's classes, every holder's, as ItemLocation gives
+// them; empty for the text-data modules.
+std::vector<std::string> ClassFolders(const ProjectSession& session);
+
 // The largest example file a class takes, from any front.
 constexpr std::uintmax_t kMaxExampleBytes = 64u << 20;
 

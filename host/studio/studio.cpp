@@ -14,6 +14,7 @@
 #include "build_options.h"
 #include "build_results.h"
 #include "class_commands.h"
+#include "picture_conversion.h"
 #include "project_creation.h"
 #include "project_lock.h"
 #include "publish_project.h"
@@ -276,20 +277,6 @@ void Studio::Refresh() {
   }
 }
 
-template <typename Change>
-auto Studio::Changing(Change change) {
-  std::optional<ProjectLock> writing;
-  try {
-    writing.emplace(ProjectLock::ForWriting(Session().Frame().ProjectFolder()));
-  } catch (const CommandError& error) {
-    throw StudioError(409, error.what());
-  }
-  Refresh();
-  auto result = change(Session());
-  session_->NoteDescriptor();
-  return result;
-}
-
 fs::path Studio::ProjectFolder() { return Session().Frame().ProjectFolder(); }
 
 std::string Studio::Relative(const std::string& absolute) {
@@ -540,7 +527,10 @@ json Studio::Examples(const std::string& folder) {
         {"path", base + "/" + name},
         {"size", info.st_size},
         {"modified", std::to_string(static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec)},
-        {"type", ExampleType(name)}};
+        {"type", ExampleType(name)},
+        // Changes with the file at this path, for the thumbnail's address.
+        {"version", std::to_string(static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec) +
+                        "." + std::to_string(info.st_ino)}};
     if (file["type"] == "text") file["lines"] = FirstLines(entry.path());
     if (const json reason = reasonLeftOut(base + "/" + name); !reason.is_null()) file["leftOut"] = reason;
     files.push_back(file);
@@ -577,20 +567,31 @@ std::string Studio::Thumbnail(const std::string& path) {
   if (::lstat(real.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
     throw StudioError(404, "'" + path + "': no such file");
   const long long modified = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
-  const auto thumbnail = thumbnails_.Thumbnail(real.string(), static_cast<std::uintmax_t>(info.st_size), modified,
-                                               [&]() -> std::optional<std::string> {
-                                                 const auto content = ReadProjectFile(real, settings_.maxFileBytes);
-                                                 if (!content) return std::nullopt;
-                                                 return content->bytes;
-                                               });
+  // A picture moved in over the place of another keeps its own time and
+  // size, which may be the other's: its inode tells them apart.
+  const auto thumbnail =
+      thumbnails_.Thumbnail(real.string() + '\n' + std::to_string(info.st_ino),
+                            static_cast<std::uintmax_t>(info.st_size), modified, [&]() -> std::optional<std::string> {
+                              const auto content = ReadProjectFile(real, settings_.maxFileBytes);
+                              if (!content) return std::nullopt;
+                              return content->bytes;
+                            });
   if (!thumbnail) throw StudioError(415, "'" + path + "' holds no picture that a thumbnail can be made of");
   return *thumbnail;
 }
 
 json Studio::Import(const std::string& item, const std::vector<UploadedFile>& files) {
   if (files.empty()) throw StudioError(400, "no files were sent");
+  std::vector<std::string> patterns;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    patterns = ImportPatterns(Session());
+  }
   StagingFolder staging;
   std::vector<std::string> staged;
+  json outcome = json::array();
+  // PNG and WebP pictures come in as the JPEG the module keeps, by their new names.
+  std::map<std::string, std::string> convertedFrom;
   for (const auto& file : files) {
     if (const auto problem = velmcommon::MemberNameProblem(file.name);
         problem || file.name.find('/') != std::string::npos) {
@@ -600,18 +601,33 @@ json Studio::Import(const std::string& item, const std::vector<UploadedFile>& fi
       throw StudioError(413, "'" + file.name + "' is larger than " + std::to_string(settings_.maxFileBytes >> 20) +
                                  " MiB, the limit of one example");
     }
-    const fs::path target = staging.Path() / file.name;
+    std::string name = file.name;
+    std::string converted;
+    if (const auto extension = JpegExtensionFor(patterns, file.name)) {
+      try {
+        converted = ConvertToJpeg(file.bytes);
+      } catch (const ConversionError& error) {
+        outcome.push_back({{"name", file.name}, {"problem", "not converted to JPEG: " + std::string(error.what())}});
+        continue;
+      }
+      name = fs::path(file.name).stem().string() + *extension;
+      convertedFrom[name] = file.name;
+    }
+    const fs::path target = staging.Path() / name;
     for (const auto& earlier : staged) {
-      if (earlier == target.string()) throw StudioError(400, "'" + file.name + "' was sent twice");
+      if (earlier == target.string()) {
+        throw StudioError(400, "'" + file.name + "' was sent twice" + (name == file.name ? "" : " (as " + name + ")"));
+      }
     }
     try {
-      velmcommon::WriteFileAtomically(target.string(), file.bytes);
+      velmcommon::WriteFileAtomically(target.string(), convertedFrom.count(name) ? converted : file.bytes);
     } catch (const velmcommon::FileError& error) {
       throw StudioError(500, error.what());
     }
     staged.push_back(target.string());
   }
 
+  if (staged.empty()) return {{"folder", ""}, {"imported", 0}, {"converted", 0}, {"files", outcome}};
   std::lock_guard<std::mutex> lock(mutex_);
   const ImportReport report = Changing([&](ProjectSession& session) {
     velmkit::TVelmContainer* target = item.empty() ? nullptr : &Item(item);
@@ -623,11 +639,18 @@ json Studio::Import(const std::string& item, const std::vector<UploadedFile>& fi
       throw StudioError(422, error.what());
     }
   });
-  json outcome = json::array();
+  int converted = 0;
   for (const auto& file : report.files) {
-    outcome.push_back({{"name", fs::path(file.file).filename().string()}, {"problem", file.problem}});
+    const std::string name = fs::path(file.file).filename().string();
+    json shown = {{"name", name}, {"problem", file.problem}};
+    if (const auto found = convertedFrom.find(name); found != convertedFrom.end()) {
+      shown["convertedFrom"] = found->second;
+      if (file.problem.empty()) ++converted;
+    }
+    outcome.push_back(shown);
   }
-  return {{"folder", Relative(report.folder)}, {"imported", report.imported}, {"files", outcome}};
+  return {
+      {"folder", Relative(report.folder)}, {"imported", report.imported}, {"converted", converted}, {"files", outcome}};
 }
 
 json Studio::StartBuild(const std::string& command) {

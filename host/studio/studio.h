@@ -17,6 +17,7 @@
 
 #include "build_job.h"
 #include "class_commands.h"
+#include "project_lock.h"
 #include "project_paths.h"
 #include "project_session.h"
 #include "recent_projects.h"
@@ -92,6 +93,18 @@ class Studio {
   std::string Thumbnail(const std::string& path);
   json Import(const std::string& item, const std::vector<UploadedFile>& files);
 
+  // Editing classes and their examples (studio_editing.cpp). Example paths
+  // are relative to the project and must name files right inside a class
+  // folder (or the data folder); a class is named by its item path.
+  json RenameClass(const std::string& item, const std::string& name);
+  // To the project's trash, one removal for all of `paths`.
+  json RemoveExamples(const std::vector<std::string>& paths);
+  // The last removal back in place.
+  json RestoreExamples();
+  json MoveExamples(const std::vector<std::string>& paths, const std::string& toClass);
+  // What an undo would bring back.
+  json Trash();
+
   json StartBuild(const std::string& command);
   json StopBuild();
   // The running or last build, or nullptr.
@@ -138,6 +151,9 @@ class Studio {
   json Opened(std::unique_ptr<ProjectSession> session, const std::string& notice);
   json TreeNode(const velmkit::TVelmTreeNode& node, const std::string& path);
   std::string DataFolder();
+  // The files that `paths` name, each checked to be an example (its folder
+  // a class's or the data folder, itself a regular file, no link).
+  std::vector<std::filesystem::path> ExampleFiles(const std::vector<std::string>& paths);
   // The local folder that Publish All without a target fills, or nothing for
   // an FTP target. With the lock held.
   std::optional<std::filesystem::path> PublishFolder();
@@ -151,5 +167,19 @@ class Studio {
   std::shared_ptr<BuildJob> build_;
   std::optional<std::filesystem::path> publishedTo_;  // the last folder published to from here
 };
+
+template <typename Change>
+auto Studio::Changing(Change change) {
+  std::optional<ProjectLock> writing;
+  try {
+    writing.emplace(ProjectLock::ForWriting(Session().Frame().ProjectFolder()));
+  } catch (const CommandError& error) {
+    throw StudioError(409, error.what());
+  }
+  Refresh();
+  auto result = change(Session());
+  session_->NoteDescriptor();
+  return result;
+}
 
 }  // namespace velmhost

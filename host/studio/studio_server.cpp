@@ -59,17 +59,19 @@ std::string Text(const json& body, const std::string& key) {
   return found->get<std::string>();
 }
 
-std::vector<std::string> Answers(const json& body) {
-  const auto found = body.find("answers");
+std::vector<std::string> Texts(const json& body, const std::string& key) {
+  const auto found = body.find(key);
   if (found == body.end() || found->is_null()) return {};
-  if (!found->is_array()) throw StudioError(400, "'answers' must be a list of texts");
-  std::vector<std::string> answers;
-  for (const auto& answer : *found) {
-    if (!answer.is_string()) throw StudioError(400, "'answers' must be a list of texts");
-    answers.push_back(answer.get<std::string>());
+  if (!found->is_array()) throw StudioError(400, "'" + key + "' must be a list of texts");
+  std::vector<std::string> texts;
+  for (const auto& text : *found) {
+    if (!text.is_string()) throw StudioError(400, "'" + key + "' must be a list of texts");
+    texts.push_back(text.get<std::string>());
   }
-  return answers;
+  return texts;
 }
+
+std::vector<std::string> Answers(const json& body) { return Texts(body, "answers"); }
 
 // Wraps a route so that a refusal becomes its status and a JSON message.
 httplib::Server::Handler Guarded(std::function<void(const httplib::Request&, httplib::Response&)> route) {
@@ -273,6 +275,21 @@ void StudioServer::Routes() {
            const json body = Body(q);
            SendJson(r, studio.RemoveClass(Text(body, "item"), Answers(body)));
          }));
+  s.Post("/api/project/classes/rename", Guarded([&](const httplib::Request& q, httplib::Response& r) {
+           const json body = Body(q);
+           SendJson(r, studio.RenameClass(Text(body, "item"), Text(body, "name")));
+         }));
+  s.Post("/api/project/examples/remove", Guarded([&](const httplib::Request& q, httplib::Response& r) {
+           SendJson(r, studio.RemoveExamples(Texts(Body(q), "paths")));
+         }));
+  s.Post("/api/project/examples/restore",
+         Guarded([&](const httplib::Request&, httplib::Response& r) { SendJson(r, studio.RestoreExamples()); }));
+  s.Post("/api/project/examples/move", Guarded([&](const httplib::Request& q, httplib::Response& r) {
+           const json body = Body(q);
+           SendJson(r, studio.MoveExamples(Texts(body, "paths"), Text(body, "to")));
+         }));
+  s.Get("/api/project/trash",
+        Guarded([&](const httplib::Request&, httplib::Response& r) { SendJson(r, studio.Trash()); }));
   s.Get("/api/project/examples", Guarded([&](const httplib::Request& q, httplib::Response& r) {
           SendJson(r, studio.Examples(q.get_param_value("folder")));
         }));

@@ -36,4 +36,4 @@ export function setProjectFiles(base) {
   projectFiles = base || '';
 }
 export const fileUrl = (path) => projectFiles + path.split('/').map(encodeURIComponent).join('/');
-export const thumbnailUrl = (file) => `/api/project/thumbnail?${new URLSearchParams({ path: file.path, v: file.modified })}`;
+export const thumbnailUrl = (file) => `/api/project/thumbnail?${new URLSearchParams({ path: file.path, v: file.version })}`;

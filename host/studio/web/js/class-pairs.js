@@ -30,3 +30,17 @@ export function untestedClasses(holders) {
   return holders.filter((holder) => !isTest(holder)).flatMap((holder) => holder.classes)
     .filter((item) => !tested.has(key(item.name))).map((item) => item.name);
 }
+
+// The class of another holder that goes with the class at `path` (its
+// namesake, letter case aside), as { path, name }; null when there is none.
+export function counterpartOf(holders, path) {
+  const own = holders.find((holder) => holder.classes.some((item) => item.path === path));
+  if (!own) return null;
+  const name = key(own.classes.find((item) => item.path === path).name);
+  for (const holder of holders) {
+    if (holder === own) continue;
+    const found = holder.classes.find((item) => key(item.name) === name);
+    if (found) return { path: found.path, name: found.name, holder: holder.name };
+  }
+  return null;
+}

@@ -2,10 +2,13 @@
 // and the examples of the chosen class: thumbnails of pictures (loaded as
 // they scroll into view), players for sounds, the first lines of text.
 // Examples come in by dropping files, the file picker or recording; every
-// way goes through the module's import.
+// way goes through the module's import. Examples are chosen by their check
+// box, Ctrl- or Shift-click or the keyboard, for removing or moving them.
 import { fileUrl, get, importFiles, thumbnailUrl } from './api.js';
 import { missingCounterparts } from './class-pairs.js';
 import { attempt, h, notify } from './dom.js';
+import { createEditTools, plural, renameClass } from './example-edits.js';
+import { createSelection } from './example-selection.js';
 import { closeCamera } from './recorders.js';
 import { pictureRecorder, soundRecorder } from './recorder-controls.js';
 
@@ -61,7 +64,8 @@ function example(file, thumbnails) {
 
 function reportImport(result) {
   const problems = result.files.filter((file) => file.problem);
-  const text = `${result.imported} of ${result.files.length} files imported into ${result.folder}`;
+  let text = `${result.imported} of ${result.files.length} files imported into ${result.folder || 'the class'}`;
+  if (result.converted) text += `; ${plural(result.converted, 'picture')} converted to JPEG`;
   notify(problems.length ? `${text}; ${problems.map((file) => `${file.name}: ${file.problem}`).join('; ')}` : text,
     problems.length ? 'error' : 'info');
 }
@@ -85,17 +89,37 @@ function recordControls(recordedAs, add) {
 
 // Shows the examples of one folder with what adds to it. An import reloads
 // the examples only, so that an open camera stays open between snapshots.
-async function showExamples(container, project, target) {
+// The class view shown last follows the builds: a build's end brings its
+// badges of left-out pictures.
+let stopFollowingBuilds = () => {};
+
+async function showExamples(container, project, target, { holders, targets, state }) {
   closeCamera();
-  const grid = h('div', { class: 'examples', id: 'examples' });
+  const grid = h('div', { class: 'examples', id: 'examples', role: 'listbox', 'aria-multiselectable': 'true',
+    'aria-label': `Examples of ${target.title}` });
   const thumbnails = lazyThumbnails(grid);
   const count = h('span', { class: 'muted', id: 'example-count' });
   const more = h('div', { class: 'more-examples' });
   let pending = [];
+  let listed = [];
+  const shown = new Map();
+  const selection = createSelection({ order: () => listed, figureOf: (path) => shown.get(path) || null,
+    changed: (chosen) => tools.show(chosen) });
+  const tools = createEditTools({ target, targets, selection, changed: () => state.refresh() });
+  const selectable = (figure, file) => {
+    shown.set(file.path, figure);
+    figure.tabIndex = 0;
+    figure.dataset.path = file.path;
+    figure.setAttribute('role', 'option');
+    figure.setAttribute('aria-selected', String(selection.has(file.path)));
+    figure.prepend(h('button', { type: 'button', class: 'choose', tabindex: -1, 'aria-label': `Choose ${file.name}` },
+      '✓'));
+    return figure;
+  };
   const showMore = () => {
     const part = pending.slice(0, EXAMPLES_AT_ONCE);
     pending = pending.slice(EXAMPLES_AT_ONCE);
-    more.before(...part.map((file) => example(file, thumbnails)));
+    more.before(...part.map((file) => selectable(example(file, thumbnails), file)));
     if (!pending.length) more.remove();
   };
   const nearEnd = new IntersectionObserver((entries) => {
@@ -107,7 +131,11 @@ async function showExamples(container, project, target) {
     thumbnails.disconnect();
     grid.replaceChildren(more);
     pending = listing.files;
+    listed = listing.files.map((file) => file.path);
+    shown.clear();
     showMore();
+    selection.keepListed();
+    await tools.update(new Set(selection.paths()));
     count.textContent = `${listing.files.length} files`;
     const badge = document.querySelector(`button.class[data-path="${CSS.escape(target.item)}"] .count`);
     if (badge) badge.textContent = String(listing.files.length);
@@ -119,6 +147,32 @@ async function showExamples(container, project, target) {
   const picker = h('input', { type: 'file', multiple: true, id: 'add-files', hidden: true,
     accept: project.patterns.filter((p) => p !== '*.*' && p !== '*').map((p) => p.replace('*', '')).join(','),
     onchange: () => attempt(() => add([...picker.files])) });
+  // A plain click on a picture opens it and one on a player plays; the check
+  // box and clicks with Ctrl or Shift choose.
+  grid.addEventListener('click', (event) => {
+    const figure = event.target.closest('figure.example');
+    if (!figure) return;
+    const check = event.target.closest('button.choose');
+    const modified = event.ctrlKey || event.metaKey || event.shiftKey;
+    if (!check && !modified && event.target.closest('a, audio')) return;
+    event.preventDefault();
+    selection.click(figure.dataset.path, check ? { ctrlKey: !event.shiftKey, shiftKey: event.shiftKey } : event);
+  });
+  grid.addEventListener('keydown', (event) => {
+    const figure = event.target.closest('figure.example');
+    if (event.key === 'Delete' && selection.paths().length) {
+      event.preventDefault();
+      attempt(tools.removeChosen);
+    } else if (selection.key(event, figure && figure.dataset.path)) {
+      event.preventDefault();
+    }
+  });
+  stopFollowingBuilds();
+  const afterBuild = () => {
+    if (grid.isConnected) attempt(reload);
+  };
+  document.addEventListener('build-finished', afterBuild);
+  stopFollowingBuilds = () => document.removeEventListener('build-finished', afterBuild);
   // Dropping files onto the class imports them.
   grid.addEventListener('dragover', (event) => { event.preventDefault(); grid.classList.add('dropping'); });
   grid.addEventListener('dragleave', () => grid.classList.remove('dropping'));
@@ -133,8 +187,11 @@ async function showExamples(container, project, target) {
     h('div', { class: 'example-tools' },
       h('h3', {}, `${target.title} `, count),
       h('button', { type: 'button', onclick: () => picker.click() }, 'Add files…'), picker,
+      target.item ? h('button', { type: 'button', id: 'rename-class',
+        onclick: () => attempt(() => renameClass(holders, target, state)) }, 'Rename…') : null,
       recorder.controls),
     recorder.view,
+    tools.element,
     grid].filter(Boolean));
 }
 
@@ -166,5 +223,5 @@ export async function renderClasses(container, project, state) {
     folders.dataFolder ? h('p', {}, 'Data folder ', h('code', {}, folders.dataFolder.folder),
       ` (${folders.dataFolder.count} files)`) : null), examples);
   const target = targets.find((t) => t.item === state.selected) || (folders.dataFolder ? targets.at(-1) : null);
-  if (target) await showExamples(examples, project, target);
+  if (target) await showExamples(examples, project, target, { holders: folders.holders, targets, state });
 }

@@ -1,7 +1,10 @@
 // The module's dialogs shown to the person: an input query or a Yes/No
-// question, with the module's own texts.
+// question, with the module's own texts; and the studio's own questions in
+// the same dialog.
 
-function show({ caption, text, input, yes, no }) {
+// The text entered (with `input`), '' for Yes without input, or null for
+// Cancel / No.
+export function ask({ caption, text, input = false, value = '', yes = 'OK', no = 'Cancel' }) {
   const dialog = document.getElementById('ask');
   const field = document.getElementById('ask-input');
   document.getElementById('ask-caption').textContent = caption;
@@ -9,12 +12,15 @@ function show({ caption, text, input, yes, no }) {
   document.getElementById('ask-yes').textContent = yes;
   document.getElementById('ask-no').textContent = no;
   field.hidden = !input;
-  field.value = '';
+  field.value = value;
   dialog.returnValue = '';
   return new Promise((resolve) => {
     dialog.addEventListener('close', () => resolve(dialog.returnValue === 'ok' ? field.value : null), { once: true });
     dialog.showModal();
-    if (input) field.focus();
+    if (input) {
+      field.focus();
+      field.select();
+    }
   });
 }
 
@@ -29,8 +35,8 @@ export async function withModuleDialogs(request) {
     if (!reply || !reply.pending) return reply;
     const { kind, caption, text } = reply.pending;
     const given = kind === 'input'
-      ? await show({ caption, text, input: true, yes: 'OK', no: 'Cancel' })
-      : await show({ caption: 'Confirm', text: `${text}?`, input: false, yes: 'Yes', no: 'No' });
+      ? await ask({ caption, text, input: true, yes: 'OK', no: 'Cancel' })
+      : await ask({ caption: 'Confirm', text: `${text}?`, input: false, yes: 'Yes', no: 'No' });
     if (given === null && kind === 'input') return null;
     answers.push(kind === 'input' ? given : (given === null ? 'no' : 'yes'));
   }
