@@ -26,6 +26,7 @@ let worker = null;
 let resolveReady;
 const ready = new Promise((resolve) => { resolveReady = resolve; });
 let cameraMode = false;
+let pictureChosen = false;
 // The prediction on the chosen picture, as a promise while it is computed.
 let currentFace = Promise.resolve(null);
 
@@ -51,7 +52,9 @@ async function faceOfFile(file) {
 function onFileChosen(file) {
   clearCanvas(canvas);
   showResultList(results, []);
-  startButton.disabled = false;
+  pictureChosen = true;
+  // Start waits for the models: before, it could do nothing.
+  startButton.disabled = !worker;
   // A new picture replaces the previous face at once, so that a picture that
   // fails to load or shows no face is never classified as the previous one.
   const face = faceOfFile(file);
@@ -83,9 +86,9 @@ async function onTypeToggle() {
   clearCanvas(canvas);
   cameraMode = !cameraMode;
   await enterMode(page, cameraMode);
-  if (cameraMode) startButton.disabled = false;
+  startButton.disabled = !(worker && (cameraMode || pictureChosen));
   // The camera frame was 480 wide; the canvas covers the picture again.
-  else if (image.width > 0) setCanvasSize(page, image.width, FRAME_SIZE);
+  if (!cameraMode && image.width > 0) setCanvasSize(page, image.width, FRAME_SIZE);
 }
 
 async function load() {
@@ -98,6 +101,7 @@ async function load() {
   checkEngine({ NCLASS: outputs }, classNames);
   worker = detector;
   resolveReady();
+  startButton.disabled = !(cameraMode || pictureChosen);
 }
 
 startImagePage(page, {

@@ -1,9 +1,10 @@
 // Headless Chromium for the apps' browser tests: Debian's Chromium with our
 // flags and a fresh profile, no address but this machine's loopback, and the
 // timing of the first and later classifications; an app reopened with the
-// network gone.
+// network gone; an app opened with its models held back.
 'use strict';
 
+const assert = require('node:assert/strict');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
@@ -78,6 +79,52 @@ async function openApp(serving, extraArgs = []) {
   };
 }
 
+// Opens the app served by `serving` with the requests whose address matches
+// `held` kept back until release(): the page as it is while its models load.
+async function openHeldBack(serving, held) {
+  const server = await serving;
+  const browser = await launchBrowser();
+  const page = browser.context.pages()[0] || await browser.context.newPage();
+  let release;
+  const released = new Promise((resolve) => { release = resolve; });
+  await page.route(held, async (route) => {
+    await released;
+    await route.continue();
+  });
+  await page.goto(server.url);
+  return {
+    page,
+    release,
+    close: async () => {
+      release();
+      await browser.close();
+      await server.close();
+    },
+  };
+}
+
+// The controls named by `selectors` are disabled while the requests that
+// `held` matches are kept back (the models load), and enabled once the app
+// is ready.
+async function assertDisabledUntilReady(serving, held, selectors) {
+  const opened = await openHeldBack(serving, held);
+  try {
+    const { page } = opened;
+    const disabled = () => Promise.all(selectors.map(async (selector) => {
+      await page.waitForSelector(selector, { state: 'attached' });
+      return page.$eval(selector, (control) => control.disabled);
+    }));
+    // Long enough for a page that would enable them before the models come.
+    await page.waitForTimeout(1000);
+    assert.deepEqual(await disabled(), selectors.map(() => true), `${selectors.join(', ')} while the models load`);
+    opened.release();
+    await waitUntilReady(page);
+    assert.deepEqual(await disabled(), selectors.map(() => false), `${selectors.join(', ')} once the app is ready`);
+  } finally {
+    await opened.close();
+  }
+}
+
 // Once the service worker holds the app: the server gone, the browser
 // offline, the page loaded again and ready.
 async function reopenOffline(app) {
@@ -106,5 +153,6 @@ async function timedRuns(label, items, classify) {
 }
 
 module.exports = {
-  BROWSER_ARGS, TIMEOUT, fakeCameraArgs, isLoopback, launchBrowser, openApp, reopenOffline, timedRuns, waitUntilReady,
+  BROWSER_ARGS, TIMEOUT, assertDisabledUntilReady, fakeCameraArgs, isLoopback, launchBrowser, openApp, openHeldBack,
+  reopenOffline, timedRuns, waitUntilReady,
 };

@@ -1,8 +1,9 @@
 // What the browser tests of the image apps share beyond opening the app: the
 // template's app served, its test pictures, the result list of the face and
 // emotion apps and its winner, scratch pictures, the check that a file the
-// browser cannot show never enables Start, and the test of pictures of every
-// shape and of files cut short or unreadable.
+// browser cannot show never enables Start, and the tests of pictures of every
+// shape and of files cut short or unreadable, and of Start while the models
+// load.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -11,7 +12,9 @@ const os = require('os');
 const path = require('path');
 const sharp = require('sharp');
 const { test } = require('node:test');
-const { TIMEOUT, openApp } = require('./browser');
+const {
+  TIMEOUT, openApp, openHeldBack, waitUntilReady,
+} = require('./browser');
 const { serveTemplateApp } = require('./published-app');
 
 // The pictures of a folder with one folder per class, as { label, file },
@@ -154,9 +157,38 @@ async function checkBrokenFiles(page, sample, app) {
   assert.equal(await page.textContent('#picture-message'), '', 'a good picture clears the message');
 }
 
-// The test of picture input that every image app shares; `sample` is a
-// picture the app classifies.
+// What the image apps fetch in the page before their models are ready: the
+// class map, the picture that warms the detector up.
+const LOADED_BEFORE_READY = /\/(model\/model_info\.json|warmup\.jpg)(\?.*)?$/;
+
+// Start stays disabled while the models load, a picture chosen or not, and
+// is enabled for that picture once they are ready.
+function defineStartWaitsForModelTest(serve, sample) {
+  test('Start is disabled until the models are ready', { timeout: 2 * TIMEOUT }, async () => {
+    const opened = await openHeldBack(serve(), LOADED_BEFORE_READY);
+    try {
+      const { page } = opened;
+      await page.waitForSelector('#start');
+      assert.equal(await page.isEnabled('#start'), false, 'Start while the page loads');
+      await page.setInputFiles('#upload-file', sample);
+      // The picture is read at once; Start must still wait for the models.
+      await page.waitForFunction(() => document.getElementById('image').getAttribute('src') !== null, null,
+        { timeout: TIMEOUT });
+      await page.waitForTimeout(500);
+      assert.equal(await page.isEnabled('#start'), false, 'Start with a picture chosen before the models are ready');
+      opened.release();
+      await waitUntilReady(page);
+      await page.waitForFunction(() => !document.getElementById('start').disabled, null, { timeout: TIMEOUT });
+    } finally {
+      await opened.close();
+    }
+  });
+}
+
+// The test of picture input that every image app shares, with the test that
+// Start waits for the models; `sample` is a picture the app classifies.
 function definePictureInputTest(serve, sample, app) {
+  defineStartWaitsForModelTest(serve, sample);
   test('pictures of any shape leave the controls usable; a file cut short or no picture is named on the page',
     { timeout: 3 * TIMEOUT }, async () => {
       const opened = await openApp(serve());
