@@ -8,7 +8,9 @@ const assert = require('node:assert/strict');
 const path = require('path');
 const { test } = require('node:test');
 const { serveTemplateApp } = require('../../tests/support/published-app');
-const { TIMEOUT, openApp, timedRuns, waitUntilReady } = require('../../tests/support/browser');
+const {
+  TIMEOUT, assertDisabledUntilReady, openApp, timedRuns, waitUntilReady,
+} = require('../../tests/support/browser');
 const { ask } = require('../../tests/support/text-app');
 const { TRAINING_QUESTIONS } = require('./questions.cjs');
 
@@ -56,3 +58,7 @@ test('on a 360 px phone nothing scrolls sideways; the chat box keeps 600 px on a
     await app.close();
   }
 });
+
+// Send waits for the models: the worker that loads them is held back.
+test('Send is disabled until the models are ready', { timeout: 2 * TIMEOUT },
+  () => assertDisabledUntilReady(serveTrainedApp(), /model-worker[^/]*\.js$/, ['#send']));

@@ -8,7 +8,9 @@ const fs = require('fs');
 const path = require('path');
 const { test } = require('node:test');
 const { serveTemplateApp } = require('../../tests/support/published-app');
-const { TIMEOUT, openApp, timedRuns, waitUntilReady } = require('../../tests/support/browser');
+const {
+  TIMEOUT, assertDisabledUntilReady, openApp, timedRuns, waitUntilReady,
+} = require('../../tests/support/browser');
 const { classifyHeadline } = require('../../tests/support/text-app');
 
 const TEMPLATE = path.resolve(__dirname, '..');
@@ -70,3 +72,7 @@ test('on a 360 px phone nothing scrolls sideways; the box keeps 450 px on a desk
     await app.close();
   }
 });
+
+// Start waits for the model: the worker that loads it is held back.
+test('Start is disabled until the model is ready', { timeout: 2 * TIMEOUT },
+  () => assertDisabledUntilReady(serveTrainedApp(), /model-worker[^/]*\.js$/, ['#start']));

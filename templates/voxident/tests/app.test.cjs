@@ -12,7 +12,9 @@ const os = require('os');
 const path = require('path');
 const { test } = require('node:test');
 const { serveTemplateApp } = require('../../tests/support/published-app');
-const { TIMEOUT, openApp, reopenOffline } = require('../../tests/support/browser');
+const {
+  TIMEOUT, assertDisabledUntilReady, openApp, reopenOffline,
+} = require('../../tests/support/browser');
 const {
   assertNoResultWithModel, assertNothingHeardAndRefusal, buildSideAnswers, classifySound, classifyRecording,
   classifyTestClips, testClips, engineData,
@@ -69,3 +71,9 @@ test('the microphone records until pressed again; on a 360 px phone nothing scro
     await app.close();
   }
 });
+
+// The sound file and the microphone wait for the model: the worker that
+// loads it is held back.
+test('the sound file and the microphone are disabled until the model is ready', { timeout: 2 * TIMEOUT },
+  () => assertDisabledUntilReady(serveTrainedApp(), /model-worker[^/]*\.js$/,
+    ['.inputs input[type=file]', '.inputs button']));

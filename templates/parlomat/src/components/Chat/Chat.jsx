@@ -1,5 +1,5 @@
 // The chat box: the messages, the typing indicator while the bot answers,
-// and the line where the user writes.
+// and the line where the user writes, whose Send waits for the model.
 import { useEffect, useRef, useState } from 'react';
 import { useDispatch, useSelector } from 'react-redux';
 import { CHATBOT, predict } from '../../store/thunks.js';
@@ -41,7 +41,7 @@ export default function Chat() {
       <form className="compose" onSubmit={send}>
         <input id="message" type="text" placeholder="Enter message..." aria-label="Message"
           value={draft} onChange={(event) => setDraft(event.target.value)} autoComplete="off" />
-        <button id="send" type="submit" className="text-button">Send</button>
+        <button id="send" type="submit" className="text-button" disabled={!model}>Send</button>
       </form>
     </section>
   );

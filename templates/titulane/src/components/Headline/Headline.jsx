@@ -1,4 +1,5 @@
-// The headline box and the Start button that classifies its text.
+// The headline box and the Start button that classifies its text, disabled
+// until the model is there to do it.
 import { useDispatch, useSelector } from 'react-redux';
 import { predictHeadline, setHeadline } from '../../store/thunks.js';
 
@@ -12,7 +13,7 @@ export default function Headline() {
     }}>
       <label htmlFor="headline">Set news headline</label>
       <textarea id="headline" rows={4} value={headline} onChange={(event) => dispatch(setHeadline(event.target.value))} />
-      <button id="start" type="submit" className="text-button start" aria-busy={modelIsPredicting}>Start</button>
+      <button id="start" type="submit" className="text-button start" disabled={!model} aria-busy={modelIsPredicting}>Start</button>
     </form>
   );
 }

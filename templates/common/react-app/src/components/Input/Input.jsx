@@ -1,6 +1,7 @@
 // The audio apps' inputs: a button that opens a sound file and a microphone
 // button. With a `record` thunk a press records for the time that thunk
-// gives; without one each press starts or stops the recording.
+// gives; without one each press starts or stops the recording. Both are
+// disabled until the model is there to classify the sound.
 import { mdiMicrophone, mdiWaveform } from '@mdi/js';
 import { useEffect, useRef } from 'react';
 import { useDispatch, useSelector } from 'react-redux';
@@ -18,7 +19,7 @@ function Icon({ path }) {
 
 export default function Input({ onSound, record, showPredicting = false }) {
   const dispatch = useDispatch();
-  const { audioIsRecording, modelIsPredicting } = useSelector((state) => state.classification);
+  const { audioIsRecording, model, modelIsPredicting } = useSelector((state) => state.classification);
   const recording = useRef(null);
 
   useEffect(() => {
@@ -52,12 +53,13 @@ export default function Input({ onSound, record, showPredicting = false }) {
       <div className="buttons">
         <label className="round-button primary" title="Classify a sound file">
           <Icon path={mdiWaveform} />
-          <input type="file" accept="audio/*,.wav" onChange={chooseFile} aria-label="Classify a sound file" className="visually-hidden" />
+          <input type="file" accept="audio/*,.wav" onChange={chooseFile} disabled={!model} aria-label="Classify a sound file" className="visually-hidden" />
         </label>
         <button
           type="button"
           className={`round-button ${audioIsRecording ? 'secondary' : 'primary'}`}
           onClick={pressMicrophone}
+          disabled={!model}
           aria-pressed={audioIsRecording}
           aria-label={record ? 'Record a clip' : 'Start or stop recording'}
           title={record ? 'Record a clip' : 'Start or stop recording'}
