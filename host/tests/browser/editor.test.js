@@ -43,7 +43,7 @@ async function waitForCount(count) {
     count, { timeout: STEP_TIMEOUT });
 }
 
-const chosen = () => page.$$eval('#examples figure[aria-selected="true"]', (figures) => figures.map((f) => f.title));
+const chosen = () => page.$$eval('#examples figure.chosen', (figures) => figures.map((f) => f.title));
 
 before(async () => {
   assert.ok(VELM, 'VELM_EXECUTABLE names the velm program');

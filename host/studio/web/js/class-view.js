@@ -95,25 +95,28 @@ let stopFollowingBuilds = () => {};
 
 async function showExamples(container, project, target, { holders, targets, state }) {
   closeCamera();
-  const grid = h('div', { class: 'examples', id: 'examples', role: 'listbox', 'aria-multiselectable': 'true',
-    'aria-label': `Examples of ${target.title}` });
+  const grid = h('div', { class: 'examples', id: 'examples', role: 'group', 'aria-label': `Examples of ${target.title}` });
   const thumbnails = lazyThumbnails(grid);
   const count = h('span', { class: 'muted', id: 'example-count' });
   const more = h('div', { class: 'more-examples' });
   let pending = [];
   let listed = [];
   const shown = new Map();
-  const selection = createSelection({ order: () => listed, figureOf: (path) => shown.get(path) || null,
+  // A chosen example is outlined; its check box, a toggle button, says so to a screen reader.
+  const mark = (figure, chosen) => {
+    figure.classList.toggle('chosen', chosen);
+    figure.querySelector('button.choose').setAttribute('aria-pressed', String(chosen));
+  };
+  const selection = createSelection({ order: () => listed, figureOf: (path) => shown.get(path) || null, show: mark,
     changed: (chosen) => tools.show(chosen) });
   const tools = createEditTools({ target, targets, selection, changed: () => state.refresh() });
   const selectable = (figure, file) => {
     shown.set(file.path, figure);
     figure.tabIndex = 0;
     figure.dataset.path = file.path;
-    figure.setAttribute('role', 'option');
-    figure.setAttribute('aria-selected', String(selection.has(file.path)));
     figure.prepend(h('button', { type: 'button', class: 'choose', tabindex: -1, 'aria-label': `Choose ${file.name}` },
       '✓'));
+    mark(figure, selection.has(file.path));
     return figure;
   };
   const showMore = () => {
@@ -163,6 +166,9 @@ async function showExamples(container, project, target, { holders, targets, stat
     if (event.key === 'Delete' && selection.paths().length) {
       event.preventDefault();
       attempt(tools.removeChosen);
+    } else if (event.key === 'Enter' && event.target === figure && figure.querySelector('a')) {
+      // Enter on an example opens it, as on its thumbnail.
+      figure.querySelector('a').click();
     } else if (selection.key(event, figure && figure.dataset.path)) {
       event.preventDefault();
     }

@@ -4,8 +4,9 @@
 // Space adds or takes away, Ctrl+A takes all, Escape none.
 
 // `order()` gives the example paths in the order shown; `figureOf(path)` the
-// element shown for one, or null while it is not on the page yet.
-export function createSelection({ order, figureOf, changed }) {
+// element shown for one, or null while it is not on the page yet;
+// `show(element, chosen)` marks it.
+export function createSelection({ order, figureOf, show, changed }) {
   const chosen = new Set();
   let anchor = null;
   let focused = null;
@@ -13,7 +14,7 @@ export function createSelection({ order, figureOf, changed }) {
   const mark = () => {
     for (const path of order()) {
       const figure = figureOf(path);
-      if (figure) figure.setAttribute('aria-selected', String(chosen.has(path)));
+      if (figure) show(figure, chosen.has(path));
     }
     changed(chosen);
   };
