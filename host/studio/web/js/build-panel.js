@@ -122,6 +122,8 @@ export function createBuildPanel({ openExample }) {
       source = null;
       const exit = JSON.parse(event.data);
       show(true, exit);
+      // Views that show what a build changes (the class view's left-out badges) follow this.
+      document.dispatchEvent(new CustomEvent('build-finished', { detail: exit }));
       notify(`Build ended: ${status.textContent}`, exit.status === 0 ? 'info' : 'error');
       attempt(showResults);
     });
