@@ -152,8 +152,10 @@
     const network = human.models.models.handskeleton;
     const size = network.inputs[0].shape[1];
     const { transform, toFrame } = uprightSquare(hand.landmarks, size);
-    const input = tf.tidy(() => tf.image.transform(tf.expandDims(tf.cast(frame, 'float32'), 0),
-      tf.tensor2d([transform]), 'bilinear', 'constant', 0, [size, size]).div(255));
+    // Functions, not tensor methods: the browser's bundle of the detector
+    // leaves the methods out.
+    const input = tf.tidy(() => tf.div(tf.image.transform(tf.expandDims(tf.cast(frame, 'float32'), 0),
+      tf.tensor2d([transform]), 'bilinear', 'constant', 0, [size, size]), 255));
     const [scoreTensor, pointsTensor] = network.execute(input, ['Identity_1', 'Identity']);
     try {
       const score = 1 / (1 + Math.exp(-(await scoreTensor.data())[0]));
