@@ -56,7 +56,7 @@ async function setOption(page, key, value) {
     [key, value]);
 }
 
-test('a newcomer\'s face project: classes, camera, build, see why, live, publish',
+test('a newcomer\'s face project: classes, camera, a PNG, trash and back, rename, build, see why, live, publish',
   { timeout: BUILD_TIMEOUT + 10 * STEP_TIMEOUT }, async () => {
     assert.ok(VELM, 'VELM_EXECUTABLE names the velm program');
     const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'velm-walk-'));
@@ -94,7 +94,44 @@ test('a newcomer\'s face project: classes, camera, build, see why, live, publish
       await page.click('#camera');
       const taken = fs.readdirSync(path.join(project, 'images/train/pilot')).filter((name) => name.startsWith('camera-'));
       assert.equal(taken.length, 1, taken.join(', '));
+
+      // A PNG (a face, made in the page from a JPEG) comes in as the JPEG the module keeps.
+      const jpeg = fs.readFileSync(pictures[3]).toString('base64');
+      const png = Buffer.from(await page.evaluate(async (data) => {
+        const image = new Image();
+        image.src = `data:image/jpeg;base64,${data}`;
+        await image.decode();
+        const canvas = document.createElement('canvas');
+        canvas.width = image.naturalWidth;
+        canvas.height = image.naturalHeight;
+        canvas.getContext('2d').drawImage(image, 0, 0);
+        return canvas.toDataURL('image/png').split(',')[1];
+      }, jpeg), 'base64');
+      await page.setInputFiles('#add-files', [{ name: 'portrait.png', mimeType: 'image/png', buffer: png }]);
+      await exampleCount(page, 5);
+      assert.match(await page.textContent('#notice'), /1 picture converted to JPEG/);
+      assert.ok(fs.existsSync(path.join(project, 'images/train/pilot/portrait.jpg')));
+
+      // A picture removed goes to the project's trash, and comes back.
+      await page.$eval('#examples figure[title="portrait.jpg"] button.choose', (check) => check.click());
+      await page.click('#delete-selected');
+      await exampleCount(page, 4);
+      assert.ok(!fs.existsSync(path.join(project, 'images/train/pilot/portrait.jpg')));
+      await page.click('#undo-remove');
+      await exampleCount(page, 5);
+      assert.ok(fs.existsSync(path.join(project, 'images/train/pilot/portrait.jpg')));
+
+      // The class renamed, its test class with it.
+      await page.click('#rename-class');
+      await page.fill('#ask-input', 'aviator');
+      await page.click('#ask-yes');
+      await page.waitForSelector('#ask-caption:text("Rename its counterpart too?")');
+      await page.click('#ask-yes');
+      await page.waitForSelector('button.class.selected[data-path$="train/aviator"]');
+      await page.waitForSelector('button.class[data-path$="test/aviator"]');
+      await exampleCount(page, 5);
       if (SHOTS) {
+        await page.mouse.move(0, 0);
         await page.waitForFunction(() => [...document.querySelectorAll('#examples img')]
           .every((img) => img.complete && img.naturalWidth > 0));
         await page.screenshot({ path: path.join(SHOTS, 'studio-classes.png') });
@@ -123,6 +160,7 @@ test('a newcomer\'s face project: classes, camera, build, see why, live, publish
       const examples = matrix.flat().reduce((sum, count) => sum + count, 0);
       const right = matrix.reduce((sum, row, index) => sum + row[index], 0);
       assert.ok(examples > 0 && examples <= 7, `${examples} test pictures of 7`);
+      assert.match(await page.textContent('#confusion thead'), /aviator/);
       assert.ok(Math.abs(right / examples - accuracy) < 1e-9, `${right} of ${examples} against ${accuracy}`);
       const wrong = await page.$$('#wrong-examples li');
       assert.equal(wrong.length, examples - right);
@@ -136,7 +174,7 @@ test('a newcomer\'s face project: classes, camera, build, see why, live, publish
       await app.click('#start');
       await app.waitForSelector('#results li', { timeout: STEP_TIMEOUT });
       const shares = await app.$$eval('#results li', (items) => items.map((item) => item.textContent));
-      assert.ok(shares.some((line) => /^(astronaut|officer|pilot): \d+ %$/.test(line)), shares.join(', '));
+      assert.ok(shares.some((line) => /^(astronaut|aviator|officer): \d+ %$/.test(line)), shares.join(', '));
       if (SHOTS) {
         await page.locator('#results').screenshot({ path: path.join(SHOTS, 'studio-live.png') });
       }
