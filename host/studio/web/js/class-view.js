@@ -114,8 +114,7 @@ async function showExamples(container, project, target, { holders, targets, stat
     shown.set(file.path, figure);
     figure.tabIndex = 0;
     figure.dataset.path = file.path;
-    figure.prepend(h('button', { type: 'button', class: 'choose', tabindex: -1, 'aria-label': `Choose ${file.name}` },
-      '✓'));
+    figure.prepend(h('button', { type: 'button', class: 'choose', tabindex: -1, 'aria-label': `Choose ${file.name}` }));
     mark(figure, selection.has(file.path));
     return figure;
   };
