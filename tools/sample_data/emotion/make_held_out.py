@@ -13,9 +13,10 @@ Every picture made is kept: none is chosen by the detector, so a picture in
 which the app finds no face counts as one it did not name.
 
 Runs with Debian's Python (python3-skimage, python-matplotlib-data) and Node:
-    /usr/bin/python3 make_held_out.py REPO
-writes REPO/templates/moodaris/tests/held-out/{happy,sad}/*.jpg and prints
-the table of what each picture was made with.
+    /usr/bin/python3 make_held_out.py REPO [FOLDER SEED]
+writes REPO/templates/moodaris/tests/held-out/{happy,sad}/*.jpg (or FOLDER's,
+drawn with another SEED: a set to choose settings on, leaving the held-out
+set unseen) and prints the table of what each picture was made with.
 """
 
 import os
@@ -166,10 +167,9 @@ def photograph(rng, image, face):
     return picture.astype(np.uint8), quality, ", ".join(words)
 
 
-def main(repo):
-    rng = np.random.default_rng(SEED)
-    template = os.path.join(repo, "templates", "moodaris")
-    folder = os.path.join(template, "tests", "held-out")
+def main(repo, folder=None, seed=SEED):
+    rng = np.random.default_rng(seed)
+    folder = folder or os.path.join(repo, "templates", "moodaris", "tests", "held-out")
     images = {name: io.imread(path)[:, :, :3].astype(float) for name, path in SOURCES.items()}
     scratch = os.path.join(folder, ".sources")
     os.makedirs(scratch, exist_ok=True)
@@ -206,4 +206,6 @@ def main(repo):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    if len(sys.argv) not in (2, 4):
+        sys.exit("usage: make_held_out.py REPO [FOLDER SEED]")
+    main(sys.argv[1], *([sys.argv[2], int(sys.argv[3])] if len(sys.argv) == 4 else []))

@@ -3,7 +3,8 @@
 "happy" and "sad", from two public-domain photographs of Debian packages.
 
 Each face is first warped along its detected face mesh (a piecewise-affine
-warp that moves the mouth corners and the eyebrows), then multiplied by crops,
+warp that moves the mouth corners and the eyebrows, as strongly as drawn for
+each picture and side of the face), then multiplied by crops,
 mirroring, small rotations, scaling and brightness changes. Every picture is
 checked with the template's own face mesh detector; a picture in which it
 finds no face is drawn again with other variations.
@@ -52,6 +53,15 @@ EXPRESSIONS = {
     ],
 }
 FALLOFF = 0.09  # in face heights
+# Each picture's expression is as strong as its moves times a strength drawn
+# for it, times a factor per side of the face: faces smile and frown more or
+# less, and seldom evenly.
+STRENGTH = (0.6, 1.4)
+SIDE_FACTOR = (0.75, 1.25)
+# The mesh's points on the face's middle line; of the others, those below 248
+# lie on the face's right side (the mesh's numbering, see mesh-features.js).
+MIDLINE = {0, 1, 2, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 94, 151, 152, 164, 168, 175, 195, 197,
+           199, 200}
 
 
 def detect(repo, pictures):
@@ -84,6 +94,17 @@ def warp_expression(image, face, moves):
     # warp() maps output coordinates to input ones: from the moved mesh back.
     tform.estimate(np.concatenate([moved, fixed]), np.concatenate([mesh, fixed]))
     return transform.warp(image, tform, mode="edge", preserve_range=True)
+
+
+def scaled_moves(rng, moves):
+    """The moves of one picture's expression and the words that say how
+    strong they are; drawn from their own generator, so that the pictures'
+    other variations stay those of the seed."""
+    strength = rng.uniform(*STRENGTH)
+    right, left = strength * rng.uniform(*SIDE_FACTOR, size=2)
+    factor = {index: (strength if index in MIDLINE else right if index < 248 else left) for index, _, _ in moves}
+    scaled = [(index, dx * factor[index], dy * factor[index]) for index, dx, dy in moves]
+    return scaled, f"expression {right * 100:.0f} % (face's right) and {left * 100:.0f} % (left) strong"
 
 
 def variation(rng, image, face):
@@ -122,18 +143,25 @@ def save(picture, path, quality=88):
     Image.fromarray(picture).save(path, quality=quality)
 
 
-def make(repo, rng, faces, images, plan):
-    """plan: list of (path, source, expression). Draws each picture until the
-    detector finds a face in it; returns {path: how}."""
+def make(repo, rng, faces, originals, plan):
+    """plan: list of (path, source, expression). Warps each picture's face
+    with its own strength, then draws the picture until the detector finds a
+    face in it; returns {path: how}."""
+    strength_rng = np.random.default_rng(SEED + 1)
+    warped = {}
+    for path, source, expression in plan:
+        moves, strength = scaled_moves(strength_rng, EXPRESSIONS[expression])
+        warped[path] = (warp_expression(originals[source], faces[source], moves), strength)
     made = {}
     todo = list(plan)
     for _ in range(20):
         if not todo:
             return made
         for path, source, expression in todo:
-            picture, how = variation(rng, images[(source, expression)], faces[source])
+            image, strength = warped[path]
+            picture, how = variation(rng, image, faces[source])
             save(picture, path)
-            made[path] = how
+            made[path] = f"{strength}, {how}"
         found = detect(repo, [path for path, _, _ in todo])
         todo = [item for item in todo if found[item[0]] is None]
     raise RuntimeError(f"no face found in {len(todo)} pictures after 20 draws")
@@ -150,8 +178,6 @@ def main(repo):
             io.imsave(copies[name], image.astype(np.uint8))
         found = detect(repo, list(copies.values()))
     faces = {name: found[copies[name]] for name in SOURCES}
-    images = {(name, expression): warp_expression(originals[name], faces[name], moves)
-              for name in SOURCES for expression, moves in EXPRESSIONS.items()}
 
     plan = []
     for expression in EXPRESSIONS:
@@ -162,7 +188,7 @@ def main(repo):
             for k in range(1, TEST_PER_CLASS_AND_SOURCE + 1):
                 plan.append((os.path.join(template, "tests", "pictures", expression,
                                           f"{name}_{expression}_test_{k}.jpg"), name, expression))
-    made = make(repo, rng, faces, images, plan)
+    made = make(repo, rng, faces, originals, plan)
 
     # The app's warm-up picture: the first photograph's face, as it is.
     x1, y1, x2, y2 = faces["astronaut"]["box"]
