@@ -48,7 +48,7 @@ function wrongExample(example, builtAt, holders, open) {
   const label = `${example.class} taken for ${example.answer}`;
   const content = [
     example.file && PICTURE.test(example.file)
-      ? h('img', { src: thumbnailUrl({ path: example.file, modified: builtAt }), width: 96, height: 96,
+      ? h('img', { src: thumbnailUrl({ path: example.file, version: String(builtAt) }), width: 96, height: 96,
         alt: nameOf(example.file), loading: 'lazy' })
       : null,
     h('span', { class: 'wrong-file' }, example.file ? nameOf(example.file) : '(a file outside the project)'),
