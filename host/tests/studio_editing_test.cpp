@@ -334,6 +334,23 @@ TEST(StudioEditing, MovesExamplesToAnotherClassUnderFreeNames) {
   EXPECT_THAT(again["files"][0]["problem"].get<std::string>(), HasSubstr("in that class already"));
 }
 
+TEST(StudioEditing, ATextModulesDataFilesGoToTheTrashAndBackToo) {
+  StudioFixture studio;
+  testing::WriteChatFixtureProject(studio.work, "chat");
+  studio.Post("/api/projects/open", {{"folder", (studio.work / "chat").string()}});
+  const std::string folder = studio.Get("/api/project/classes")["dataFolder"]["folder"];
+  const fs::path data = studio.work / "chat" / folder;
+  ASSERT_TRUE(fs::exists(data / "ai.yml")) << folder;
+  const std::string path = folder + "/ai.yml";
+  EXPECT_EQ(studio.Post("/api/project/examples/remove", {{"paths", {path}}})["removed"], 1);
+  EXPECT_FALSE(fs::exists(data / "ai.yml"));
+  studio.Post("/api/project/examples/move", {{"paths", {path}}, {"to", "data/chatbot"}}, 400);
+  EXPECT_EQ(studio.Post("/api/project/examples/restore", json::object())["restored"], 1);
+  EXPECT_EQ(velmtest::ReadFile(data / "ai.yml"), "categories:\n- ai\n");
+  // The project's descriptor is no data file.
+  studio.Post("/api/project/examples/remove", {{"paths", {"pwa.pwa"}}}, 403);
+}
+
 TEST(StudioEditing, AThumbnailIsNotServedForAnotherPictureMovedIntoItsPlace) {
   StudioFixture studio;
   studio.OpenProject();
