@@ -146,7 +146,9 @@ test('a face project from the start page to a classified picture', { timeout: BU
       const site = path.join(scratch, 'site');
       await page.fill('#publish-to', site);
       await page.click('#ribbon button.command[data-caption="&Publish All"]');
-      await page.waitForSelector('#preview-link', { timeout: STEP_TIMEOUT });
+      // The preview's link is on the page from the start; the outcome tells that publishing is done.
+      await page.waitForFunction(() => /files to/.test(document.getElementById('publish-outcome').textContent),
+        null, { timeout: STEP_TIMEOUT });
       assert.ok(fs.existsSync(path.join(site, 'index.html')));
 
       const preview = await browser.context.newPage();
