@@ -7,6 +7,7 @@
 #include "access_guard.h"
 #include "file_response.h"
 #include "loopback_server.h"
+#include "picture_check.h"
 #include "preview_server.h"
 
 namespace velmhost {
@@ -298,6 +299,10 @@ void StudioServer::Routes() {
           // copy is right for as long as the browser keeps it.
           r.set_header("Cache-Control", "private, max-age=86400");
           r.set_content(studio.Thumbnail(q.get_param_value("path")), "image/jpeg");
+        }));
+  // The detector of the kind's build on a picture just taken.
+  s.Get("/api/project/check-picture", Guarded([&](const httplib::Request& q, httplib::Response& r) {
+          SendJson(r, CheckPicture(studio, q.get_param_value("path")));
         }));
   s.Post(kUploadRoute, Guarded([&](const httplib::Request& q, httplib::Response& r) {
            if (!q.is_multipart_form_data()) throw StudioError(400, "send the files as multipart/form-data");

@@ -335,3 +335,27 @@ test('holding the burst button takes pictures until it is let go', { timeout: ST
   assert.equal(cameraPictures().length - before, taken, 'pictures were taken after the button was let go');
   await page.click('#camera');
 });
+
+test('a picture taken in which the build\'s detector finds nothing is named at once and marked',
+  { timeout: STEP_TIMEOUT }, async () => {
+    // The project's detector module as the generator loads it, a stand-in that finds nothing.
+    const detector = path.join(project, 'utils/data.js');
+    const real = fs.readFileSync(detector);
+    fs.writeFileSync(detector, 'exports.faceDetection = async () => ({ prepare: async (b) => b, detect: async () => [] });\n');
+    try {
+      await page.click('button.class[data-path$="train/astronaut"]');
+      await page.waitForSelector('button.class.selected[data-path$="train/astronaut"]');
+      await page.click('#camera');
+      await page.waitForSelector('#snapshot:not([disabled])');
+      await page.waitForFunction(() => document.querySelector('video.camera').videoHeight > 0);
+      await page.click('#snapshot');
+      await page.waitForFunction(() => /^no face found: camera-.*\.jpg$/.test(document.getElementById('camera-check').textContent),
+        null, { timeout: STEP_TIMEOUT });
+      const name = (await page.textContent('#camera-check')).replace('no face found: ', '');
+      await page.waitForSelector(`#examples figure.nothing-found[title="${name}"]`);
+      assert.match(await page.textContent('#notice'), /no face found in camera-.*: the build would leave it out/);
+      await page.click('#camera');
+    } finally {
+      fs.writeFileSync(detector, real);
+    }
+  });

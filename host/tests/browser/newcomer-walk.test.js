@@ -91,6 +91,9 @@ test('a newcomer\'s face project: classes, camera, a PNG, trash and back, rename
       await page.waitForFunction(() => document.querySelector('video.camera').videoHeight > 0);
       await page.click('#snapshot');
       await exampleCount(page, 4);
+      // Checked at once with the build's face detector: the camera shows a face.
+      await page.waitForFunction(() => document.getElementById('camera-check').textContent === 'Checked: fine', null,
+        { timeout: STEP_TIMEOUT });
       await page.click('#camera');
       const taken = fs.readdirSync(path.join(project, 'images/train/pilot')).filter((name) => name.startsWith('camera-'));
       assert.equal(taken.length, 1, taken.join(', '));

@@ -143,8 +143,10 @@ async function showExamples(container, project, target, { holders, targets, stat
     if (badge) badge.textContent = String(listing.files.length);
   };
   const add = async (files) => {
-    reportImport(await importFiles(target.item, files));
+    const result = await importFiles(target.item, files);
+    reportImport(result);
     await reload();
+    return result;
   };
   const picker = h('input', { type: 'file', multiple: true, id: 'add-files', hidden: true,
     accept: project.patterns.filter((p) => p !== '*.*' && p !== '*').map((p) => p.replace('*', '')).join(','),

@@ -1,6 +1,9 @@
 // The tools that record examples into a class: the camera with a snapshot and
-// a burst for as long as the button is held, and the microphone with a level
-// meter over the one second it records. `add(files)` imports what they take.
+// a burst for as long as the button is held, each picture checked with the
+// build's detector, and the microphone with a level meter over the one second
+// it records. `add(files)` imports what they take and gives the import's
+// result.
+import { get } from './api.js';
 import { attempt, h, notify } from './dom.js';
 import { QUIET_DB, openCamera, recordSecond, snapshot } from './recorders.js';
 
@@ -46,14 +49,45 @@ function whileHeld(button, take, done) {
   });
 }
 
+// The pictures just imported, each checked with the detector of the kind's
+// build: one it finds nothing in would be left out of training, so the
+// person hears of it now and the picture is marked.
+async function checkTaken(result, said) {
+  const taken = result.files.filter((file) => !file.problem).map((file) => file.name);
+  const empty = [];
+  let nothing = '';
+  said.textContent = 'Checking…';
+  for (const name of taken) {
+    const check = await get('/api/project/check-picture', { path: `${result.folder}/${name}` });
+    if (!check.checked) {
+      said.textContent = '';
+      return;
+    }
+    nothing = check.nothing;
+    if (check.found === 0) empty.push(name);
+  }
+  for (const name of empty) {
+    const figure = [...document.querySelectorAll('#examples figure')].find((shown) => shown.title === name);
+    if (figure) figure.classList.add('nothing-found');
+  }
+  said.textContent = empty.length ? `${nothing}: ${empty.join(', ')}` : `${taken.length === 1 ? 'Checked' : `${taken.length} checked`}: fine`;
+  said.className = empty.length ? 'warned' : 'muted';
+  if (empty.length) {
+    notify(`${nothing} in ${empty.join(', ')}: the build would leave ${empty.length === 1 ? 'it' : 'them'} out.`
+      + ' Take another or remove it.', 'error');
+  }
+}
+
 export function pictureRecorder(add) {
   const video = h('video', { class: 'camera', muted: true, playsinline: true, hidden: true });
+  const said = h('span', { id: 'camera-check', class: 'muted', 'aria-live': 'polite' });
+  const taking = async (pictures) => checkTaken(await add(pictures), said);
   let close = null;
   const shoot = h('button', { type: 'button', id: 'snapshot', disabled: true,
-    onclick: () => attempt(async () => add([await snapshot(video)])) }, 'Snapshot');
+    onclick: () => attempt(async () => taking([await snapshot(video)])) }, 'Snapshot');
   const burst = h('button', { type: 'button', id: 'burst', disabled: true,
     title: `Takes a picture every ${BURST_PAUSE_MS} ms while held, at most ${BURST_MOST}` }, 'Hold for a burst');
-  whileHeld(burst, () => snapshot(video), (pictures) => (pictures.length ? add(pictures) : undefined));
+  whileHeld(burst, () => snapshot(video), (pictures) => (pictures.length ? taking(pictures) : undefined));
   const toggle = h('button', { type: 'button', id: 'camera',
     onclick: () => attempt(async () => {
       if (close) {
@@ -68,7 +102,7 @@ export function pictureRecorder(add) {
       toggle.textContent = close ? 'Camera off' : 'Camera';
     }) }, 'Camera');
   // The camera's picture goes below the tools, not among them.
-  return { controls: h('div', { class: 'recorder' }, toggle, shoot, burst), view: video };
+  return { controls: h('div', { class: 'recorder' }, toggle, shoot, burst, said), view: video };
 }
 
 // "-23 dB" of a level between 0 and 1 (full scale).
