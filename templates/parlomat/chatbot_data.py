@@ -7,8 +7,7 @@ import numpy as np
 import config
 from utils.log_utils import warn
 from utils.model_files import read_json
-from utils.text_utils import ANSWER_END, ANSWER_START, fit_tokenizer, padded_sequences, read_topic_file, tagged_answer
-from utils.text_utils import topic_files
+from utils.text_utils import ANSWER_END, ANSWER_START, fit_tokenizer, pad, read_topic_file, tagged_answer, topic_files
 
 MODELS_LIST = os.path.join(os.path.dirname(config.model_path), "models.json")
 QUESTION_TABLE = os.path.join(config.train_path_classification, "train_data.csv")
@@ -20,7 +19,8 @@ class Topic:
     source: str
     questions: list
     answers: list  # tagged: "<START> ... <END>"
-    dictionary: dict
+    dictionary: dict  # the answers' words first (1 .. answer_vocabulary_size - 1), then those only questions hold
+    answer_vocabulary_size: int
     encoder_input: np.ndarray  # question tokens, padded behind to maxlen_questions
     decoder_input: np.ndarray  # answer tokens, padded behind to maxlen_answers
     decoder_target: np.ndarray  # the answer tokens one step ahead, padded likewise
@@ -41,18 +41,20 @@ class Topic:
         return os.path.join(config.model_path, self.name)
 
     def answer_entries(self):
-        """Every answer of the topic once, in the order of first appearance: its text as written, and its tokens
-        from "start" to "end", among which the apps choose their reply."""
-        entries, seen = [], set()
-        for answer, tokens in zip(self.answers, self.decoder_input.tolist()):
+        """Every answer of the topic once, in the order of first appearance: its text as written, its tokens
+        from "start" to "end", and the questions it answers, among which the apps choose their reply."""
+        entries = {}
+        for question, answer, tokens in zip(self.questions, self.answers, self.decoder_input.tolist()):
             text = answer[len(ANSWER_START):-len(ANSWER_END)]
-            if text not in seen:
-                seen.add(text)
-                entries.append({"text": text, "tokens": [token for token in tokens if token != 0]})
-        return entries
+            if text not in entries:
+                entries[text] = {"text": text, "tokens": [token for token in tokens if token != 0], "questions": []}
+            entries[text]["questions"].append(question)
+        return list(entries.values())
 
     def list_entry(self):
-        return {"name": self.name, "max_features": self.vocabulary_size, "maxlen_questions": self.maxlen_questions,
+        # max_features: the decoder's words, which its engine scores.
+        return {"name": self.name, "max_features": self.answer_vocabulary_size,
+                "maxlen_questions": self.maxlen_questions,
                 "maxlen_answers": self.maxlen_answers, "dictionary": self.dictionary,
                 "answers": self.answer_entries()}
 
@@ -65,16 +67,29 @@ def read_topic(path):
         raise ValueError("%s: no conversation with a question and an answer in plain text" % path)
     questions = [question for question, _ in pairs]
     answers = [tagged_answer(answer) for _, answer in pairs]
-    tokenizer = fit_tokenizer(questions + answers)
+    dictionary, answer_words = topic_dictionary(questions, answers)
+    tokenizer = fit_tokenizer([])
+    tokenizer.word_index = dictionary
     question_tokens = tokenizer.texts_to_sequences(questions)
     answer_tokens = tokenizer.texts_to_sequences(answers)
     maxlen_questions = max(len(tokens) for tokens in question_tokens)
     maxlen_answers = max(len(tokens) for tokens in answer_tokens)
     return Topic(
-        name=name, source=path, questions=questions, answers=answers, dictionary=dict(tokenizer.word_index),
-        encoder_input=np.asarray(padded_sequences(tokenizer, questions, maxlen_questions, front=False)),
-        decoder_input=np.asarray(padded_sequences(tokenizer, answers, maxlen_answers, front=False)),
+        name=name, source=path, questions=questions, answers=answers, dictionary=dictionary,
+        answer_vocabulary_size=answer_words + 1,
+        encoder_input=np.asarray([pad(tokens, maxlen_questions, front=False) for tokens in question_tokens]),
+        decoder_input=np.asarray([pad(tokens, maxlen_answers, front=False) for tokens in answer_tokens]),
         decoder_target=np.asarray([tokens[1:] + [0] * (maxlen_answers - len(tokens) + 1) for tokens in answer_tokens]))
+
+
+def topic_dictionary(questions, answers):
+    """(word index, number of answer words): the answers' words ranked as the Keras tokenizer ranks them, then the
+    words that only questions hold. The decoder and its engine need the answer words alone, so that more
+    phrasings of a question widen the encoder's vocabulary but not the engine the app downloads."""
+    answer_words = list(fit_tokenizer(answers).word_index)
+    known = set(answer_words)
+    question_words = [word for word in fit_tokenizer(questions).word_index if word not in known]
+    return {word: rank for rank, word in enumerate(answer_words + question_words, start=1)}, len(answer_words)
 
 
 def read_topics():

@@ -11,8 +11,8 @@ train_path_classification = "data/classification"
 model_path = "model/chatbot"
 model_path_classification = "model/classification"
 
-batch_size = 1
-keras_epochs = 250
+batch_size = 16
+keras_epochs = 150
 qnet_epochs = 1000
 
 max_features = 20000

@@ -2,7 +2,7 @@
 
 Run from the project folder after train_keras_chatbot.py: python generate_csv.py
 Writes <model_path>/<topic>/data.csv for every topic: embedding_dim inputs,
-then one output per vocabulary word, 100 at the next word, the patterns in
+then one output per word of the answers, 100 at the next word, the patterns in
 random order. The steps after an answer's end are left out: the apps score
 an answer up to its end only (src/utils/answer.js), and every pattern
 widens the engine model the app downloads.
@@ -33,7 +33,7 @@ def topic_patterns(topic):
         for step, outputs in enumerate(steps):
             if int(topic.decoder_target[answer, step]) == 0:
                 break
-            targets = [0.0] * topic.vocabulary_size
+            targets = [0.0] * topic.answer_vocabulary_size
             targets[int(topic.decoder_target[answer, step])] = 100.0
             xs.append([float(value) for value in outputs])
             ys.append(targets)

@@ -3,9 +3,12 @@
 Run from the project folder: python predict_with_qnet.py ["How far is the sun" ...]
 Prints the topic, its share and the answer of every question. The question is tokenised as the app
 tokenises it; the topic comes from the classifier's network and engine, the
-answer is the topic's sentence that its encoder, decoder and engine score
-highest for the question (src/utils/answer.js).
+answer is chosen as the app chooses it (src/utils/answer.js): among the
+topic's sentences whose training questions are likest the question in the
+classifier's features, the one that is likest with the encoder's, decoder's
+and engine's score added.
 """
+import math
 import os
 import sys
 
@@ -22,7 +25,7 @@ from pyqnet import pyqnet  # noqa: E402
 from utils.eval_utils import argmax  # noqa: E402
 from utils.model_files import QNET_MODEL, read_json  # noqa: E402
 from utils.qnet_training import on_engine_grid  # noqa: E402
-from utils.text_classifier import NO_KNOWN_WORDS, classify_text, text_verdict  # noqa: E402
+from utils.text_classifier import NO_KNOWN_WORDS, classify_text, features_of, text_verdict  # noqa: E402
 from utils.text_utils import CHAT_REMOVED, app_tokens, pad, percentages  # noqa: E402
 
 DEFAULT_QUESTION = "How far is the sun"
@@ -38,8 +41,10 @@ def fallback(class_names):
     return "Sorry, I do not know about that. You can ask me about %s." % topics
 
 
-# The answer steps that are scored, as in the app.
+# As in the app: the answer steps that are scored, how many answers are, and the engine score's weight.
 SCORED_STEPS = 6
+CANDIDATES = 3
+ENGINE_WEIGHT = 0.001
 
 
 def answer_score(tokens, outputs, engine):
@@ -51,6 +56,24 @@ def answer_score(tokens, outputs, engine):
         scores = engine(on_engine_grid(outputs[step]))
         total += scores[tokens[step + 1]] - scores[argmax(scores)]
     return total / max(steps, 1)
+
+
+def cosine(a, b):
+    """The cosine of two feature vectors; 0 where either is all zeros."""
+    a, b = np.asarray(a, dtype="float64"), np.asarray(b, dtype="float64")
+    norms = float(np.dot(a, a)) * float(np.dot(b, b))
+    return float(np.dot(a, b)) / math.sqrt(norms) if norms > 0 else 0.0
+
+
+def likeness(asked, answer_features):
+    """Per answer, the highest cosine between the question's features and those of its training questions."""
+    return [0.0 if asked is None or not vectors else max(cosine(asked, vector) for vector in vectors)
+            for vectors in answer_features]
+
+
+def candidates(alike):
+    """The indices of the CANDIDATES likest answers, likest first, the earlier of equals first."""
+    return sorted(range(len(alike)), key=lambda index: (-alike[index], index))[:CANDIDATES]
 
 
 def load_engine(folder):
@@ -74,6 +97,14 @@ class Chatbot:
         self.dictionary = read_json(os.path.join(folder, "dictionary.json"))
         self.topics = {entry["name"]: entry for entry in read_models_list()}
         self.answer_models = {}
+        self.answer_features = {}
+
+    def features(self, texts):
+        """The classifier's features of every text as the app reads them, None for a text without a known word."""
+        tokens = [app_tokens(text, self.dictionary, CHAT_REMOVED) for text in texts]
+        rows = [pad(row, self.info["sequence_length"], front=True) for row in tokens if row]
+        values = iter(features_of(self.classifier, rows).tolist() if rows else [])
+        return [next(values) if row else None for row in tokens]
 
     def topic(self, question):
         """(verdict, class shares): the topic, NO_KNOWN_WORDS or None (no positive output), and the shares or None."""
@@ -90,22 +121,32 @@ class Chatbot:
                                         load_engine(folder))
         return self.answer_models[name]
 
+    def features_of_answers(self, entry):
+        """Per answer of a topic, the features of its training questions that have a known word."""
+        if entry["name"] not in self.answer_features:
+            self.answer_features[entry["name"]] = [
+                [vector for vector in self.features(answer.get("questions", [])) if vector is not None]
+                for answer in entry["answers"]]
+        return self.answer_features[entry["name"]]
+
     def answer(self, entry, question):
-        """The topic's answer that the decoder, fed every answer from the question's states, and the engine
-        score highest; the first of equal scores."""
+        """The topic's answer as the app chooses it; the first of equal scores."""
         answers = entry.get("answers") or []
         if not answers:
             return NO_ANSWER
+        alike = likeness(self.features([question])[0], self.features_of_answers(entry))
+        chosen = candidates(alike)
         encoder, decoder, engine = self.answer_networks(entry["name"])
         tokens = pad(app_tokens(question, entry["dictionary"], CHAT_REMOVED), entry["maxlen_questions"], front=False)
         state_h, state_c = encoder.predict(np.asarray([tokens], dtype="float32"), verbose=0)
-        scored = [answer["tokens"][:SCORED_STEPS] for answer in answers]
+        scored = [answers[index]["tokens"][:SCORED_STEPS] for index in chosen]
         length = max(len(tokens) for tokens in scored)
         sequences = np.asarray([pad(tokens, length, front=False) for tokens in scored], dtype="float32")
-        outputs, _, _ = decoder.predict([sequences, np.repeat(state_h, len(answers), axis=0),
-                                         np.repeat(state_c, len(answers), axis=0)], verbose=0)
-        scores = [answer_score(answer["tokens"], outputs[i], engine) for i, answer in enumerate(answers)]
-        return answers[argmax(scores)]["text"]
+        outputs, _, _ = decoder.predict([sequences, np.repeat(state_h, len(chosen), axis=0),
+                                         np.repeat(state_c, len(chosen), axis=0)], verbose=0)
+        scores = [alike[index] + ENGINE_WEIGHT * answer_score(answers[index]["tokens"], outputs[row], engine)
+                  for row, index in enumerate(chosen)]
+        return answers[chosen[argmax(scores)]]["text"]
 
     def reply(self, question):
         """(topic or None, class shares or None, answer) as the app replies."""

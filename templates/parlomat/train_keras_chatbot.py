@@ -27,15 +27,17 @@ from utils.text_utils import write_text_table  # noqa: E402
 
 
 def train_topic(topic):
-    networks = AnswerNetworks(topic.vocabulary_size, config.embedding_dim, topic.maxlen_questions)
-    targets = tf_keras.utils.to_categorical(topic.decoder_target, topic.vocabulary_size)
+    networks = AnswerNetworks(topic.vocabulary_size, topic.answer_vocabulary_size, config.embedding_dim,
+                              topic.maxlen_questions)
+    targets = tf_keras.utils.to_categorical(topic.decoder_target, topic.answer_vocabulary_size)
     # One batch of every conversation of the topic (see model.ANSWER_LEARNING_RATE).
     history = networks.model.fit([topic.encoder_input, topic.decoder_input], targets,
                                  batch_size=len(topic.questions), epochs=config.keras_epochs, verbose=0).history
     # The browser gets the weights at half precision (utils/convert_keras_models.py).
     half_precision(networks.model)
-    say("topic %s: %d conversations, %d words, %d epochs: loss %.4g, accuracy %.4g"
-        % (topic.name, len(topic.questions), topic.vocabulary_size - 1, config.keras_epochs, history["loss"][-1],
+    say("topic %s: %d conversations, %d words (%d in answers), %d epochs: loss %.4g, accuracy %.4g"
+        % (topic.name, len(topic.questions), topic.vocabulary_size - 1, topic.answer_vocabulary_size - 1,
+           config.keras_epochs, history["loss"][-1],
            history["accuracy"][-1]))
     folder = topic.folder()
     os.makedirs(folder)

@@ -12,7 +12,7 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import { setBackend } from '@tensorflow/tfjs-core';
 import '@tensorflow/tfjs-backend-cpu';
 import { loadLayersModel } from '@tensorflow/tfjs-layers';
-import { createAnswerer, fallback, replyTo } from '../src/utils/answer.js';
+import { createAnswerer, createFeatureReader, fallback, replyTo } from '../src/utils/answer.js';
 import { createTextClassifier } from '../src/utils/text-classifier.js';
 import { CHAT_REMOVED } from '../src/utils/text.js';
 
@@ -27,19 +27,21 @@ const network = (file) => loadLayersModel(fileModelHandler(path.join(MODEL, file
 
 async function loadChatbot() {
   await setBackend('cpu');
+  const info = readJson('classification/model_info.json');
+  const featureModel = await network('classification/model.json');
+  const dictionary = readJson('classification/dictionary.json');
+  const readFeatures = createFeatureReader({ featureModel, dictionary, sequenceLength: info.sequence_length });
   const answerers = {};
-  for (const info of readJson('models.json').models) {
-    const folder = `chatbot/${info.name}`;
-    answerers[info.name] = createAnswerer({
+  for (const topic of readJson('models.json').models) {
+    const folder = `chatbot/${topic.name}`;
+    answerers[topic.name] = createAnswerer({
       encoder: await network(`${folder}/encoder/model.json`), decoder: await network(`${folder}/decoder/model.json`),
-      engine: readJson(`${folder}/qnet_model.json`), info,
+      engine: readJson(`${folder}/qnet_model.json`), info: topic, readFeatures,
     });
   }
-  const info = readJson('classification/model_info.json');
   const { qnet } = await import(pathToFileURL(path.join(MODEL, 'classification', 'qnet_model.js')).href);
   const classify = createTextClassifier({
-    featureModel: await network('classification/model.json'), engine: qnet,
-    dictionary: readJson('classification/dictionary.json'), sequenceLength: info.sequence_length, removed: CHAT_REMOVED,
+    featureModel, engine: qnet, dictionary, sequenceLength: info.sequence_length, removed: CHAT_REMOVED,
   });
   return { classify, classNames: info.classes, answerers };
 }

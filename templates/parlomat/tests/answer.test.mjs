@@ -2,8 +2,10 @@
 // whose answers are known.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { setBackend } from '@tensorflow/tfjs-core';
+import '@tensorflow/tfjs-backend-cpu';
 import {
-  NO_ANSWER, SCORED_STEPS, answerScore, chooseAnswer, fallback, replyTo,
+  CANDIDATES, NO_ANSWER, SCORED_STEPS, answerScore, chooseAnswer, cosine, createFeatureReader, fallback, replyTo,
 } from '../src/utils/answer.js';
 import { jsonEngine } from '../src/utils/json-engine.js';
 
@@ -29,18 +31,24 @@ function transitionEngine(next, classes = 6) {
   return { NCLASS: classes, NVARS: 1, LAYERS: 1, NEURONS: 3, PSTEP: 4, data };
 }
 
-// The decoder's output at each step is the token it was fed there.
-function choose(next, info = INFO, question = 'hello') {
+// The decoder's output at each step is the token it was fed there. Unless
+// told otherwise, every answer's training question is as like the question
+// as any other's, so that the engine alone decides.
+function choose(next, info = INFO, question = 'hello', features = {}) {
   const encoded = [];
+  const decoded = [];
   const answer = chooseAnswer(question, info, {
+    asked: features.asked ?? [1, 0],
+    answerFeatures: features.answerFeatures ?? info.answers.map(() => [[1, 0]]),
     encode: (tokens) => { encoded.push(tokens); return 'states'; },
     decodeAll: (sequences, states) => {
       assert.equal(states, 'states');
+      decoded.push(...sequences);
       return sequences.map((tokens) => tokens.map((token) => [token]));
     },
     score: jsonEngine(transitionEngine(next)),
   });
-  return { answer, encoded };
+  return { answer, encoded, decoded };
 }
 
 test('the answer whose every next word the engine names is chosen, whole, as written', () => {
@@ -70,19 +78,71 @@ test('a step scores the next token against the best of its step', () => {
 
 test('only the first steps of a long answer are decoded and scored', () => {
   const long = { text: 'Hello hello ... there.', tokens: [1, ...new Array(SCORED_STEPS + 3).fill(3), 4, 2] };
-  const decoded = [];
-  const answer = chooseAnswer('hello', { ...INFO, answers: [ANSWERS[2], long] }, {
-    encode: () => 'states',
-    decodeAll: (sequences) => {
-      decoded.push(...sequences);
-      return sequences.map((tokens) => tokens.map((token) => [token]));
-    },
-    // From "start" the engine names "hello", then "hello" again: the long
-    // answer's first steps are all right, its last two wrong but unscored.
-    score: jsonEngine(transitionEngine({ 1: 3, 3: 3, 4: 5 })),
-  });
+  // From "start" the engine names "hello", then "hello" again: the long
+  // answer's first steps are all right, its last two wrong but unscored.
+  const { answer, decoded } = choose({ 1: 3, 3: 3, 4: 5 }, { ...INFO, answers: [ANSWERS[2], long] });
   assert.equal(answer, long.text);
   assert.ok(decoded.every((tokens) => tokens.length <= SCORED_STEPS));
+});
+
+// Five answers, the second of which the engine follows word by word; the
+// answers' training questions lie at growing angles from the question's.
+const FIVE = [
+  { text: 'Hello.', tokens: [1, 3, 2] }, { text: 'Hello there!', tokens: [1, 3, 4, 2] },
+  { text: 'There.', tokens: [1, 4, 2] }, { text: 'There there.', tokens: [1, 4, 4, 2] },
+  { text: 'Hello hello.', tokens: [1, 3, 3, 2] },
+];
+const FOLLOWS_SECOND = { 1: 3, 3: 4, 4: 2 };
+const at = (degrees) => [Math.cos((degrees * Math.PI) / 180), Math.sin((degrees * Math.PI) / 180)];
+
+test('the answer whose training question is clearly likest the question wins over the engine\'s choice', () => {
+  const answerFeatures = [[at(60)], [at(50), at(80)], [at(5)], [at(40)], [at(70)]];
+  const five = { ...INFO, answers: FIVE };
+  const { answer, decoded } = choose(FOLLOWS_SECOND, five, 'hello', { asked: at(0), answerFeatures });
+  assert.equal(answer, 'There.');
+  // Only the likest CANDIDATES reach the decoder, likest first: an answer
+  // with one like question among unlike ones counts by its likest.
+  assert.equal(decoded.length, CANDIDATES);
+  assert.deepEqual(decoded, [FIVE[2], FIVE[3], FIVE[1]].map(({ tokens }) => tokens));
+});
+
+test('the engine parts answers whose questions are about equally like the question', () => {
+  // Less apart than the engine's weight on a step it does not name.
+  const answerFeatures = [[at(30)], [at(30.02)], [at(30.05)], [at(80)], [at(85)]];
+  const five = { ...INFO, answers: FIVE };
+  assert.equal(choose(FOLLOWS_SECOND, five, 'hello', { asked: at(0), answerFeatures }).answer, 'Hello there!');
+  // Out of the candidates, the engine's favourite cannot be chosen.
+  const far = [[at(30)], [at(89)], [at(30.2)], [at(30.1)], [at(85)]];
+  assert.equal(choose(FOLLOWS_SECOND, five, 'hello', { asked: at(0), answerFeatures: far }).answer, 'Hello.');
+});
+
+test('a question without features, or answers without questions, still get one of the answers', () => {
+  const texts = FIVE.map(({ text }) => text);
+  for (const features of [{ asked: null }, { answerFeatures: FIVE.map(() => []) }, { asked: [0, 0] }]) {
+    const { answer, decoded } = choose(FOLLOWS_SECOND, { ...INFO, answers: FIVE }, 'hello', features);
+    assert.ok(texts.includes(answer), JSON.stringify(features));
+    // All alike: the first answers are the candidates.
+    assert.deepEqual(decoded, FIVE.slice(0, CANDIDATES).map(({ tokens }) => tokens));
+  }
+});
+
+test('cosine: the angle\'s cosine at any length, 0 with a vector of zeros', () => {
+  assert.equal(cosine([3, 0], [0, 2]), 0);
+  assert.ok(Math.abs(cosine([1, 1], [2, 2]) - 1) < 1e-12);
+  assert.ok(Math.abs(cosine([1, 0], at(60)) - 0.5) < 1e-12);
+  assert.equal(cosine([0, 0], [1, 2]), 0);
+});
+
+test('the feature reader reads texts in one batch, in order, with null for a text without a known word', async () => {
+  await setBackend('cpu');
+  const batches = [];
+  // The stand-in network's features are the padded tokens themselves.
+  const featureModel = { predict: (tensor) => { batches.push(tensor.shape); return tensor.clone(); } };
+  const read = createFeatureReader({ featureModel, dictionary: { hello: 3, there: 4 }, sequenceLength: 3 });
+  assert.deepEqual(read(['Hello?', 'zzz', 'there, hello there THERE', '']), [[0, 0, 3], null, [4, 3, 4], null]);
+  assert.deepEqual(batches, [[2, 3]]);
+  assert.deepEqual(read(['', 'zzz']), [null, null]);
+  assert.deepEqual(batches, [[2, 3]], 'no network run without a known word');
 });
 
 test('a topic without answers says so', () => {
@@ -100,7 +160,9 @@ test('topics: the first of two equal shares wins; no known word, no positive out
   assert.equal(chat([3, 3, 0], ['money', 'food', 'history']).answer, 'money answer');
   const sorry = 'Sorry, I do not know about that. You can ask me about food, money or history.';
   assert.equal(fallback(['food', 'money', 'history']), sorry);
-  for (const outputs of [null, [0, -1, 0], [2, 2, 1]]) {
+  // 44 % is no clear topic; 45 % is.
+  assert.deepEqual([chat([9, 9, 2]).topic, chat([9, 9, 2]).answer], ['food', 'food answer']);
+  for (const outputs of [null, [0, -1, 0], [2, 2, 1], [11, 11, 3]]) {
     assert.deepEqual([chat(outputs).topic, chat(outputs).answer], [null, sorry], JSON.stringify(outputs));
   }
   assert.equal(chat([0, 0, 3]).answer, NO_ANSWER);
