@@ -91,7 +91,8 @@ async function openHeldBack(serving, held) {
     await released;
     await route.continue();
   });
-  await page.goto(server.url);
+  // A page whose load event waits for what is held back is opened all the same.
+  await page.goto(server.url, { waitUntil: 'domcontentloaded' });
   return {
     page,
     release,
