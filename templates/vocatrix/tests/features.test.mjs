@@ -11,7 +11,7 @@ import '@tensorflow/tfjs-backend-cpu';
 import * as tf from '@tensorflow/tfjs-core';
 import support from '../../tests/support/audio-features.js';
 import { heard, loudestSecond } from '../src/utils/audio.js';
-import { encodeWav } from '../src/utils/wav.js';
+import { encodeWav, pcmSamples } from '../src/utils/wav.js';
 import { convertAudioTensorToImage } from '../src/utils/data.js';
 
 const { pythonFeatures, readWav16, largestDifference } = support;
@@ -73,4 +73,32 @@ test('the app and the training side hear the same clips and take the same second
     assert.equal(expected[i].heard, isHeard, name);
   });
   assert.equal(expected[3].start, 8000, 'the word, not the silence before it');
+});
+
+// Two channels of 16-bit samples, interleaved, at `rate`.
+function stereoWav(left, right, rate) {
+  const mono = new DataView(encodeWav(new Float32Array(left.length * 2), rate));
+  mono.setUint16(22, 2, true);
+  mono.setUint32(28, rate * 4, true);
+  mono.setUint16(32, 4, true);
+  left.forEach((value, i) => {
+    mono.setInt16(44 + 4 * i, value, true);
+    mono.setInt16(46 + 4 * i, right[i], true);
+  });
+  return mono.buffer;
+}
+
+test('a 16 kHz 16-bit WAV file is read sample for sample as the training side reads it, any other is not', () => {
+  const file = path.join(TEMPLATE, 'data', 'test', 'stop', 'stop_009.wav');
+  const bytes = fs.readFileSync(file);
+  const own = bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.length);
+  assert.deepEqual(pcmSamples(own, 16000), readWav16(file));
+  assert.deepEqual(Array.from(pcmSamples(stereoWav([-32768, 5, 32767], [7, 7, 7], 16000), 16000)), [-1, 5 / 32768, 32767 / 32768]);
+  const cases = {
+    'another rate': stereoWav([1, 2], [3, 4], 8000),
+    'no samples': encodeWav(new Float32Array(0), 16000),
+    'not a sound': new TextEncoder().encode('not a sound at all').buffer,
+    'cut in its header': own.slice(0, 30),
+  };
+  for (const [name, wav] of Object.entries(cases)) assert.equal(pcmSamples(wav, 16000), null, name);
 });

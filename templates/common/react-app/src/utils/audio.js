@@ -3,14 +3,19 @@
 // classifies. The build evaluates its test clips with the same rules
 // (utils/sound_evaluation.py), so its figures are the app's.
 
+import { pcmSamples } from './wav.js';
+
 export const SAMPLE_RATE = 16000;
 export const CLIP_SAMPLES = SAMPLE_RATE;
 
 export const UNDECODABLE = 'The browser cannot read this file as sound.';
 
 // Any format the browser can decode arrives resampled to 16 kHz; a file with
-// several channels gives its first.
+// several channels gives its first. A 16 kHz 16-bit WAV file is read as the
+// training side reads it, sample for sample.
 export async function decodeSound(bytes) {
+  const exact = pcmSamples(bytes, SAMPLE_RATE);
+  if (exact) return exact;
   const context = new OfflineAudioContext(1, 1, SAMPLE_RATE);
   let buffer;
   try {
