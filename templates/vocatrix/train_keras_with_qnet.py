@@ -41,12 +41,24 @@ NOISE_SNR_DB = (10.0, 40.0)
 # stretch of time of up to this many of its 64 rows and columns, drawn anew
 # every epoch, so that no one part of a word decides it.
 LARGEST_MASK = 8
+# Each picture is also stretched or squeezed along its frequencies by up to
+# this share, drawn anew every epoch: a longer or shorter vocal tract moves a
+# voice's formants so, which is much of what sets one speaker apart from
+# another. Trained without some of the training voices, the network named
+# 0.78 of their words with up to 20 %, 0.76 with up to 12 % and 0.75 without.
+LARGEST_WARP = 0.2
 # The engine reads each feature on 0 to 1, in this many equal intervals:
 # the features are scaled by the value that 99 % of the training clips stay
 # below, and held there. Intervals grown from the training values alone
 # named the words of new voices worse (0.73 against 0.83 of the test clips).
+# The engine puts its N bounds at k / (N - 1): with 41 they are the
+# multiples of 0.025, which lie on the four-decimal grid that the apps round
+# features to and the browser engine writes its bounds with. At 40 (k / 39)
+# the browser's bounds were rounded up from the engine's, and a feature on
+# the grid between the two fell into another interval in the app than in the
+# build (a test clip named "up" by the app and "stop" by the build).
 FEATURE_PERCENTILE = 99
-FEATURE_INTERVALS = 40
+FEATURE_INTERVALS = 41
 MODEL_INFO = "model_info.json"
 KERAS_REPORT = "Keras (Speech commands classification)"
 QNET_REPORT = "Q-Net (Speech commands classification)"
@@ -90,9 +102,19 @@ def varied(samples, rng):
     return (moved + rng.normal(0.0, noise_level, len(samples))).astype(np.float32)
 
 
+def warped(picture, factor):
+    """The picture (time x frequency x 1) with its frequency axis stretched by `factor`, interpolated linearly;
+    frequencies above the last row of a squeezed picture take its last value."""
+    source = np.minimum(np.arange(IMAGE_SIZE) / factor, IMAGE_SIZE - 1)
+    low = np.floor(source).astype(int)
+    high = np.minimum(low + 1, IMAGE_SIZE - 1)
+    weight = (source - low)[None, :, None]
+    return picture[:, low] * (1 - weight) + picture[:, high] * weight
+
+
 class MaskedBatches(tf_keras.utils.Sequence):
-    """The training pictures in batches, shuffled every epoch, each with a random band of frequencies and
-    stretch of time set to its lowest value."""
+    """The training pictures in batches, shuffled every epoch, each warped along its frequencies (see
+    LARGEST_WARP) and with a random band of frequencies and stretch of time set to its lowest value."""
 
     def __init__(self, images, labels, batch_size, rng):
         super().__init__()
@@ -106,6 +128,7 @@ class MaskedBatches(tf_keras.utils.Sequence):
         chosen = self.order[index * self.batch_size:(index + 1) * self.batch_size]
         batch = self.images[chosen].copy()
         for picture in batch:
+            picture[:] = warped(picture, self.rng.uniform(1 - LARGEST_WARP, 1 + LARGEST_WARP))
             low = picture.min()
             for axis in (0, 1):
                 width = int(self.rng.integers(0, LARGEST_MASK + 1))

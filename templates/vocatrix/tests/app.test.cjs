@@ -25,9 +25,9 @@ const { REPOSITORY } = require('../../tests/support/shared-list');
 const TEMPLATE = path.resolve(__dirname, '..');
 const { classes: CLASS_NAMES } = JSON.parse(fs.readFileSync(path.join(TEMPLATE, 'model', 'model_info.json'), 'utf8'));
 const NOTHING = 'no command heard';
-// The build names 167 of the 200 test clips right (model/training.log), and
+// The build names 174 of the 200 test clips right (model/training.log), and
 // the app must name each as the build does.
-const LEAST_ACCURACY = 0.8;
+const LEAST_ACCURACY = 0.85;
 
 const serveTrainedApp = () => serveTemplateApp(TEMPLATE);
 
