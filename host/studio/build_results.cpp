@@ -119,8 +119,7 @@ std::string ConfigValue(const fs::path& config, const std::string& name) {
 // A file the results name, when it is a plain project-relative path: the
 // page asks for its thumbnail and its class folder by it.
 bool PlainRelativePath(const std::string& file) {
-  if (file.empty() || file[0] == '/' || file.find('\\') != std::string::npos ||
-      file.find('\0') != std::string::npos)
+  if (file.empty() || file[0] == '/' || file.find('\\') != std::string::npos || file.find('\0') != std::string::npos)
     return false;
   std::stringstream parts(file);
   std::string part;

@@ -32,10 +32,10 @@ struct WrongExample {
 };
 struct TestResults {
   std::vector<std::string> classes;
-  std::optional<std::string> nothing;              // the answer's name when the app finds nothing, a last column
-  std::vector<std::vector<long long>> matrix;      // a row per example class, a column per answer
-  std::vector<WrongExample> wrong;                 // at most kShownWrongExamples of them
-  std::size_t wrongCount = 0;                      // all of them
+  std::optional<std::string> nothing;          // the answer's name when the app finds nothing, a last column
+  std::vector<std::vector<long long>> matrix;  // a row per example class, a column per answer
+  std::vector<WrongExample> wrong;             // at most kShownWrongExamples of them
+  std::size_t wrongCount = 0;                  // all of them
 };
 constexpr std::size_t kShownWrongExamples = 200;
 // Nothing when the text is no such result (a square matrix over the classes,

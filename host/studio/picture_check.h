@@ -21,7 +21,7 @@ class Studio;
 // its loader, which gives { prepare(bytes, file), detect(input) } with
 // detect answering a list of what it found.
 struct PictureDetector {
-  std::string module;   // project-relative
+  std::string module;  // project-relative
   std::string loader;
   std::string nothing;  // what the build says of a picture without it: "no face found"
 };

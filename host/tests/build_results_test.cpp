@@ -196,11 +196,11 @@ TEST(BuildResults, MalformedTestResultsAreNotShown) {
       "not json",
       "[]",
       R"({"classes": [], "matrix": []})",
-      R"({"classes": ["a", "b"], "matrix": [[1, 0]]})",                            // a row short
-      R"({"classes": ["a", "b"], "matrix": [[1, 0], [0, 1, 0]]})",                 // a column too many
-      R"({"classes": ["a", "b"], "nothing": "x", "matrix": [[1, 0], [0, 1]]})",    // no column for it
-      R"({"classes": ["a", "b"], "matrix": [[1, -1], [0, 1]]})",                   // a negative count
-      R"({"classes": ["a", "b"], "matrix": [[1, 0.5], [0, 1]]})",                  // not a count
+      R"({"classes": ["a", "b"], "matrix": [[1, 0]]})",                          // a row short
+      R"({"classes": ["a", "b"], "matrix": [[1, 0], [0, 1, 0]]})",               // a column too many
+      R"({"classes": ["a", "b"], "nothing": "x", "matrix": [[1, 0], [0, 1]]})",  // no column for it
+      R"({"classes": ["a", "b"], "matrix": [[1, -1], [0, 1]]})",                 // a negative count
+      R"({"classes": ["a", "b"], "matrix": [[1, 0.5], [0, 1]]})",                // not a count
       R"({"classes": ["a", 2], "matrix": [[1, 0], [0, 1]]})",
       R"({"classes": ["a", "b"], "matrix": [[1, 0], [0, 1]], "wrong": [{"file": "x"}]})",
   };

@@ -59,7 +59,8 @@ TEST(StudioPictureCheck, RefusesPathsOutsideTheProjectAndSaysWhenItCannotCheck) 
     EXPECT_NO_THROW(fixture.Get("/api/project/check-picture?path=" + item.path, item.status)) << item.path;
   }
   // A detector that fails is no answer either.
-  velmtest::WriteFile(fixture.Project() / "utils" / "data.js", "exports.faceDetection = () => { throw new Error('x'); };");
+  velmtest::WriteFile(fixture.Project() / "utils" / "data.js",
+                      "exports.faceDetection = () => { throw new Error('x'); };");
   EXPECT_NO_THROW(fixture.Get("/api/project/check-picture?path=images/train/dogs/1.png", 422));
 }
 
