@@ -8,6 +8,9 @@
 // with the first and the median later answer time, the accuracy with counts,
 // the confusion matrix, and how many answers the build side
 // (classify_clips.py, where the build's test accuracy comes from) gives alike.
+// The answer times are also given as the page measures them, from the file
+// input's change to the end of the classification: setting a file from
+// Playwright takes tens of milliseconds of its own, which no person waits for.
 'use strict';
 
 const path = require('path');
@@ -30,6 +33,30 @@ function confusionMatrix(labels, answers, classNames, nothing) {
   return [`${'label'.padStart(width)}${heads.map((name) => name.padStart(width)).join('')}`, ...rows].join('\n');
 }
 
+// Records in the page when a file is chosen and when a classification ends.
+function recordPageTimes(page) {
+  return page.evaluate(() => {
+    window.benchTimes = { chosen: [], answered: [] };
+    document.addEventListener('change', (event) => {
+      if (event.target.type === 'file') window.benchTimes.chosen.push(performance.now());
+    }, true);
+    new MutationObserver((records) => {
+      if (records.some((record) => record.target.matches('.result') && record.oldValue === 'true')) {
+        window.benchTimes.answered.push(performance.now());
+      }
+    }).observe(document.body, { subtree: true, attributes: true, attributeFilter: ['aria-busy'], attributeOldValue: true });
+  });
+}
+
+async function reportPageTimes(page, name) {
+  const { chosen, answered } = await page.evaluate(() => window.benchTimes);
+  if (chosen.length !== answered.length) throw new Error(`${chosen.length} files chosen, ${answered.length} answers`);
+  const times = chosen.map((at, i) => answered[i] - at);
+  const later = times.slice(1).sort((a, b) => a - b);
+  console.log(`${name}: in the page, first answer ${times[0].toFixed(0)} ms after the file's choice, later ones `
+    + `${later[later.length >> 1].toFixed(0)} ms (median), slowest later ${later[later.length - 1].toFixed(0)} ms`);
+}
+
 async function benchmark(name) {
   const template = path.join(TEMPLATES, name);
   const { classes: classNames } = require(path.join(template, 'model', 'model_info.json'));
@@ -42,7 +69,9 @@ async function benchmark(name) {
     await waitUntilReady(page);
     console.log(`${name}: ready to classify ${Date.now() - navigated} ms after navigation`);
     const clips = testClips(template);
+    await recordPageTimes(page);
     const { results } = await timedRuns(`${name}: answer after a file is chosen`, clips, (clip) => classifySound(page, clip.file));
+    await reportPageTimes(page, name);
     const answers = results.map((shown) => shown.className);
     const labels = clips.map((clip) => clip.label);
     const right = answers.filter((answer, i) => answer === labels[i]).length;
