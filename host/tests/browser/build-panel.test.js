@@ -312,10 +312,19 @@ test('try it live: the built app runs in the page with the camera, beside the cl
     assert.ok(shares.some((line) => /^(astronaut|officer): \d+ %$/.test(line)), shares.join(', '));
   });
 
+// Opens the class and waits for its examples shown anew, so that the camera
+// button clicked next is the one of the view that stays.
+async function openClassAnew(item) {
+  await page.$eval('#examples', (grid) => { grid.dataset.earlier = 'yes'; }).catch(() => {});
+  await page.click(`button.class[data-path$="${item}"]`);
+  await page.waitForFunction(() => {
+    const grid = document.getElementById('examples');
+    return grid && !grid.dataset.earlier && document.getElementById('camera');
+  });
+}
+
 test('holding the burst button takes pictures until it is let go', { timeout: STEP_TIMEOUT }, async () => {
-  await page.click('button.class[data-path$="train/astronaut"]');
-  await page.waitForSelector('button.class.selected[data-path$="train/astronaut"]');
-  await page.waitForSelector('#camera');
+  await openClassAnew('train/astronaut');
   const folder = path.join(project, 'images/train/astronaut');
   const cameraPictures = () => fs.readdirSync(folder).filter((name) => /^camera-.*\.jpg$/.test(name));
   const before = cameraPictures().length;
@@ -343,8 +352,7 @@ test('a picture taken in which the build\'s detector finds nothing is named at o
     const real = fs.readFileSync(detector);
     fs.writeFileSync(detector, 'exports.faceDetection = async () => ({ prepare: async (b) => b, detect: async () => [] });\n');
     try {
-      await page.click('button.class[data-path$="train/astronaut"]');
-      await page.waitForSelector('button.class.selected[data-path$="train/astronaut"]');
+      await openClassAnew('train/officer');
       await page.click('#camera');
       await page.waitForSelector('#snapshot:not([disabled])');
       await page.waitForFunction(() => document.querySelector('video.camera').videoHeight > 0);
