@@ -15,6 +15,20 @@ import { serveRequests } from './worker-host.js';
 let featureModel = null;
 let engine = null;
 
+async function loadNetwork(featureModelUrl) {
+  // No threads: they need a page isolated across origins, which the app is
+  // not, so their build is never fetched; the back end wants a file for it
+  // all the same.
+  tf.env().set('WASM_HAS_MULTITHREAD_SUPPORT', false);
+  setWasmPaths({
+    'tfjs-backend-wasm.wasm': plainWasm,
+    'tfjs-backend-wasm-simd.wasm': simdWasm,
+    'tfjs-backend-wasm-threaded-simd.wasm': simdWasm,
+  });
+  if (!(await tf.setBackend('wasm'))) throw new Error('WebAssembly is not available to run the speech network');
+  return loadLayersModel(featureModelUrl);
+}
+
 function features(samples) {
   return tf.tidy(() => featureModel.predict(convertAudioTensorToImage(samples)).dataSync());
 }
@@ -23,18 +37,10 @@ serveRequests({
   // warmUpSamples: a clip run through both models once, so that the first
   // answer the user waits for is as quick as the later ones.
   async initialize({ featureModelUrl, engineUrl, classNames, warmUpSamples }) {
-    // No threads: they need a page isolated across origins, which the app is
-    // not, so their build is never fetched; the back end wants a file for it
-    // all the same.
-    tf.env().set('WASM_HAS_MULTITHREAD_SUPPORT', false);
-    setWasmPaths({
-      'tfjs-backend-wasm.wasm': plainWasm,
-      'tfjs-backend-wasm-simd.wasm': simdWasm,
-      'tfjs-backend-wasm-threaded-simd.wasm': simdWasm,
-    });
-    if (!(await tf.setBackend('wasm'))) throw new Error('WebAssembly is not available to run the speech network');
-    featureModel = await loadLayersModel(featureModelUrl);
-    const { qnet } = await import(/* @vite-ignore */ engineUrl);
+    // The engine's script (over a megabyte of numbers to parse) loads while
+    // the back end starts and the network loads.
+    const [network, { qnet }] = await Promise.all([loadNetwork(featureModelUrl), import(/* @vite-ignore */ engineUrl)]);
+    featureModel = network;
     checkEngine(qnet, classNames);
     engine = qnet;
     evaluateEngine(engine, features(warmUpSamples));
