@@ -1,7 +1,9 @@
 """Engine tables of the chat topics: the decoder's outputs at every answer step, with the word that follows.
 
-Run from the project folder after train_keras_chatbot.py: python generate_csv.py
-Writes <model_path>/<topic>/data.csv for every topic: embedding_dim inputs,
+train_keras_chatbot.py writes each topic's table as soon as its network is
+trained, from the network in memory. Run from the project folder, this
+script writes them anew from the saved networks: python generate_csv.py
+<model_path>/<topic>/data.csv for every topic holds embedding_dim inputs,
 then one output per word of the answers, 100 at the next word, the patterns in
 random order. The steps after an answer's end are left out: the apps score
 an answer up to its end only (src/utils/answer.js), and every pattern
@@ -25,8 +27,8 @@ from utils.seeds import seed_training  # noqa: E402
 TABLE = "data.csv"
 
 
-def topic_patterns(topic):
-    partial = tf_keras.models.load_model(os.path.join(topic.folder(), "keras_model.h5"), compile=False)
+def topic_patterns(topic, partial):
+    """The table's rows of a topic from its network up to the decoder's outputs (keras_model.h5)."""
     sequence, _, _ = partial.predict([topic.encoder_input, topic.decoder_input], verbose=0)
     xs, ys = [], []
     for answer, steps in enumerate(sequence):
@@ -42,6 +44,13 @@ def topic_patterns(topic):
     return [xs[i] for i in order], [ys[i] for i in order]
 
 
+def write_topic_table(topic, partial):
+    xs, ys = topic_patterns(topic, partial)
+    path = os.path.join(topic.folder(), TABLE)
+    write_feature_table(path, xs, ys)
+    print("Save %s" % path)
+
+
 def main():
     seed_training()
     try:
@@ -49,10 +58,8 @@ def main():
     except (OSError, ValueError) as error:
         sys.exit(str(error))
     for topic in topics:
-        xs, ys = topic_patterns(topic)
-        path = os.path.join(topic.folder(), TABLE)
-        write_feature_table(path, xs, ys)
-        print("Save %s" % path)
+        write_topic_table(topic, tf_keras.models.load_model(os.path.join(topic.folder(), "keras_model.h5"),
+                                                            compile=False))
     say("engine tables of %d topics written" % len(topics))
 
 

@@ -14,9 +14,6 @@
 @SET "step=python train_keras_chatbot.py"
 %PythonPath%\python train_keras_chatbot.py
 @if %ERRORLEVEL% NEQ 0 goto failed
-@SET "step=python generate_csv.py"
-%PythonPath%\python generate_csv.py
-@if %ERRORLEVEL% NEQ 0 goto failed
 @SET "step=python train_qnet_chatbot.py"
 %PythonPath%\python train_qnet_chatbot.py
 @if %ERRORLEVEL% NEQ 0 goto failed

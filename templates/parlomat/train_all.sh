@@ -1,6 +1,6 @@
 #!/bin/sh
 # Builds the chat bot app from the project folder: the answer networks of
-# every topic, their engine tables and engines, the question classifier and
+# every topic with their engine tables, the topics' engines, the question classifier and
 # its engine, the browser forms of the networks, the web app. Stops at the
 # first step that fails, so that later steps never work on the files of an
 # earlier run and a failed build is never reported as completed.
@@ -9,9 +9,8 @@ cd "$(dirname "$0")" || exit 1
 . ./utils/build_steps.sh
 
 find_runtimes python node
-begin_build 7
-run_step "training the answer networks of every topic" "$PYTHON" train_keras_chatbot.py
-run_step "writing the engine tables of the topics" "$PYTHON" generate_csv.py
+begin_build 6
+run_step "training the answer networks of every topic and writing their engine tables" "$PYTHON" train_keras_chatbot.py
 run_step "training the engine of every topic" "$PYTHON" train_qnet_chatbot.py
 run_step "writing the topic engines for the browser" "$NODE" convert_qnet_to_json.js
 run_step "training the question classifier and its engine" "$PYTHON" train_keras_with_qnet_classification.py

@@ -3,7 +3,9 @@
 Run from the project folder: python train_keras_chatbot.py
 For every conversation file of train_path: <model_path>/<topic>/ receives
 keras_model.h5 (the network up to the decoder's outputs), keras_model_with_dense.h5,
-encode_keras_model.h5 and decoder_keras_model.h5. Then model/models.json and
+encode_keras_model.h5 and decoder_keras_model.h5, and the engine table data.csv
+(generate_csv.py), made from the network still in memory: a step of its own
+would load TensorFlow and every network again. Then model/models.json and
 the classifier's question table data/classification/train_data.csv.
 """
 import os
@@ -18,6 +20,7 @@ import tf_keras  # noqa: E402
 
 import config  # noqa: E402
 from chatbot_data import MODELS_LIST, QUESTION_TABLE, read_topics  # noqa: E402
+from generate_csv import write_topic_table  # noqa: E402
 from model import AnswerNetworks  # noqa: E402
 from utils.log_utils import say  # noqa: E402
 from utils.model_files import save_h5, write_json  # noqa: E402
@@ -45,6 +48,7 @@ def train_topic(topic):
     save_h5(networks.model, os.path.join(folder, "keras_model_with_dense.h5"))
     save_h5(networks.encoder, os.path.join(folder, "encode_keras_model.h5"))
     save_h5(networks.decoder, os.path.join(folder, "decoder_keras_model.h5"))
+    write_topic_table(topic, networks.partial)
 
 
 def main():

@@ -1,6 +1,6 @@
 """Train the engine of every chat topic on its table: decoder outputs in, the next word out.
 
-Run from the project folder after generate_csv.py: python train_qnet_chatbot.py
+Run from the project folder after train_keras_chatbot.py: python train_qnet_chatbot.py
 Writes qnet_model.nnw and qnet_model.js (CommonJS form, which
 convert_qnet_to_json.js reads) into <model_path>/<topic>/.
 """
