@@ -98,6 +98,7 @@ test('a face project from the keyboard: classes soon after the skip link, named 
       if (/\bclass\b/.test(stop.className)) break;
       stops.push(stop);
     }
+    console.log(`${stops.length} Tab stops from the skip link to the first class button`);
     assert.ok(stops.length <= MOST_STOPS_BEFORE_CLASSES, `${stops.length} stops before the first class`);
     assert.ok(!stops.some((stop) => stop.inTechnical), 'Tab went through the shut technical items');
 
