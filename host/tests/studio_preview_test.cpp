@@ -57,9 +57,9 @@ TEST(StudioPreview, ShowsWhatPublishingWouldPublishWithoutPublishing) {
   studio.work.Write("secret.txt", "not the project's");
   fs::remove(studio.Project() / "manifest.json");
   fs::create_symlink(studio.work / "secret.txt", studio.Project() / "manifest.json");
-  for (const std::string refused : {"config.py", "pwa.pwa", "images/train/dogs/1.png", "../demo/config.py",
-                                    "%2e%2e/%2e%2e/etc/passwd", "..%2fconfig.py", "/etc/passwd", "manifest.json",
-                                    "index.html/..%5c..%5cconfig.py"}) {
+  for (const std::string refused :
+       {"config.py", "pwa.pwa", "images/train/dogs/1.png", "../demo/config.py", "%2e%2e/%2e%2e/etc/passwd",
+        "..%2fconfig.py", "/etc/passwd", "manifest.json", "index.html/..%5c..%5cconfig.py"}) {
     EXPECT_EQ(preview.Get(refused)->status, 403) << refused;
   }
   EXPECT_EQ(preview.content.Get("/preview/0123/index.html")->status, 404) << "the key is part of the address";

@@ -15,39 +15,17 @@ const { test } = require('node:test');
 const { fakeCameraArgs, launchBrowser } = require('../../../templates/tests/support/browser');
 const { writeFakeCameraVideo } = require('../../../templates/tests/support/fake-camera');
 const { ROOT, startStudio } = require('./studio-process');
+const { dropFiles, exampleCount: exampleCountWithin, newProject } = require('./studio-page');
 
 const VELM = process.env.VELM_EXECUTABLE;
 const OFFICER = path.join(ROOT, 'templates/visagor/images/train/officer');
 const BUILD_TIMEOUT = 20 * 60 * 1000;
 const STEP_TIMEOUT = 90 * 1000;
+const exampleCount = (page, count) => exampleCountWithin(page, count, STEP_TIMEOUT);
 const SHOTS = process.env.STUDIO_SCREENSHOTS;
 
-async function newProject(page, address, kind, folder) {
-  await page.goto(address);
-  await page.waitForSelector('#new-project');
-  await page.selectOption('#new-kind', kind);
-  await page.fill('#new-folder', folder);
-  await page.click('#new-project button[type=submit]');
-  await page.waitForSelector('#ribbon .command');
-}
 
-async function dropFiles(page, files) {
-  const payload = files.map((file) => ({ name: path.basename(file), data: fs.readFileSync(file).toString('base64') }));
-  const transfer = await page.evaluateHandle((items) => {
-    const data = new DataTransfer();
-    for (const item of items) {
-      const bytes = Uint8Array.from(atob(item.data), (c) => c.charCodeAt(0));
-      data.items.add(new File([bytes], item.name, { type: 'image/jpeg' }));
-    }
-    return data;
-  }, payload);
-  await page.dispatchEvent('#examples', 'drop', { dataTransfer: transfer });
-}
 
-async function exampleCount(page, count) {
-  await page.waitForFunction((n) => document.querySelectorAll('#examples figure').length === n, count,
-    { timeout: STEP_TIMEOUT });
-}
 
 async function setOption(page, key, value) {
   await page.fill(`#ribbon input[data-key="${key}"]`, value);

@@ -11,22 +11,14 @@ const { test } = require('node:test');
 const { fakeCameraArgs, launchBrowser, waitUntilReady } = require('../../../templates/tests/support/browser');
 const { writeFakeCameraVideo } = require('../../../templates/tests/support/fake-camera');
 const { ROOT, startStudio } = require('./studio-process');
+const { dropFiles, exampleCount: exampleCountWithin, newProject } = require('./studio-page');
 
 const VELM = process.env.VELM_EXECUTABLE;
 const PICTURES = path.join(ROOT, 'templates/visagor/images/train/officer');
 const BUILD_TIMEOUT = 15 * 60 * 1000;
 const STEP_TIMEOUT = 60 * 1000;
-// Where to write the README's screenshots, when asked.
-const SHOTS = process.env.STUDIO_SCREENSHOTS;
+const exampleCount = (page, count) => exampleCountWithin(page, count, STEP_TIMEOUT);
 
-async function newProject(page, address, kind, folder) {
-  await page.goto(address);
-  await page.waitForSelector('#new-project');
-  await page.selectOption('#new-kind', kind);
-  await page.fill('#new-folder', folder);
-  await page.click('#new-project button[type=submit]');
-  await page.waitForSelector('#ribbon .command');
-}
 
 // The module's own question, answered in the page's dialog.
 async function addClass(page, holder, name) {
@@ -40,23 +32,7 @@ async function addClass(page, holder, name) {
 }
 
 // Drops files onto the examples of the chosen class as a file manager would.
-async function dropFiles(page, files) {
-  const payload = files.map((file) => ({ name: path.basename(file), data: fs.readFileSync(file).toString('base64') }));
-  const transfer = await page.evaluateHandle((items) => {
-    const data = new DataTransfer();
-    for (const item of items) {
-      const bytes = Uint8Array.from(atob(item.data), (c) => c.charCodeAt(0));
-      data.items.add(new File([bytes], item.name, { type: 'image/jpeg' }));
-    }
-    return data;
-  }, payload);
-  await page.dispatchEvent('#examples', 'drop', { dataTransfer: transfer });
-}
 
-async function exampleCount(page, count) {
-  await page.waitForFunction((n) => document.querySelectorAll('#examples figure').length === n, count,
-    { timeout: STEP_TIMEOUT });
-}
 
 async function setOption(page, key, value) {
   await page.fill(`#ribbon input[data-key="${key}"]`, value);
@@ -116,15 +92,8 @@ test('a face project from the start page to a classified picture', { timeout: BU
       // Not for the training.
       fs.rmSync(path.join(astronaut, 'icon.png'));
       fs.rmSync(path.join(astronaut, 'scan.bmp'));
-      if (SHOTS) {
-        await page.click('button.class[data-path$="train/officer"]');
-        await exampleCount(page, 30);
-        await page.waitForFunction(() => [...document.querySelectorAll('#examples img')].slice(0, 14)
-          .every((img) => img.complete && img.naturalWidth > 0));
-        await page.screenshot({ path: path.join(SHOTS, 'studio-classes.png') });
-      }
 
-      await setOption(page, 'keras_epochs', SHOTS ? '20' : '2');
+      await setOption(page, 'keras_epochs', '2');
       await setOption(page, 'qnet_epochs', '30');
       assert.match(fs.readFileSync(path.join(project, 'config.py'), 'utf8'), /qnet_epochs = 30/);
 
@@ -139,9 +108,6 @@ test('a face project from the start page to a classified picture', { timeout: BU
       await page.waitForSelector('#accuracy strong');
       assert.match(await page.textContent('#accuracy strong'), /^[01](\.\d+)?$/);
       await page.waitForSelector('#results svg.chart');
-      if (SHOTS) {
-        await page.locator('#build-panel').screenshot({ path: path.join(SHOTS, 'studio-build.png') });
-      }
 
       const site = path.join(scratch, 'site');
       await page.fill('#publish-to', site);
