@@ -6,11 +6,11 @@
 #include <gif_lib.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <png.h>
-#include <webp/encode.h>
 
 #include <array>
 #include <cstdlib>
+
+#include "test_pictures.h"
 
 namespace velmhost {
 namespace {
@@ -26,40 +26,9 @@ constexpr int kHeight = 160;
 // Left half red, right half blue; the top quarter transparent.
 Rgba At(int x, int y) { return y < kHeight / 4 ? kClear : (x < kWidth / 2 ? kRed : kBlue); }
 
-std::vector<std::uint8_t> RgbaPixels() {
-  std::vector<std::uint8_t> pixels;
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      const Rgba colour = At(x, y);
-      pixels.insert(pixels.end(), colour.begin(), colour.end());
-    }
-  }
-  return pixels;
-}
+std::string Png() { return testing::SplitPng(kWidth, kHeight); }
 
-std::string Png() {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = kWidth;
-  image.height = kHeight;
-  image.format = PNG_FORMAT_RGBA;
-  const auto pixels = RgbaPixels();
-  png_alloc_size_t size = 0;
-  png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr);
-  std::string bytes(size, '\0');
-  if (png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr) == 0) return "";
-  bytes.resize(size);
-  return bytes;
-}
-
-std::string Webp() {
-  const auto pixels = RgbaPixels();
-  std::uint8_t* out = nullptr;
-  const std::size_t size = WebPEncodeLosslessRGBA(pixels.data(), kWidth, kHeight, kWidth * 4, &out);
-  std::string bytes(reinterpret_cast<const char*>(out), size);
-  WebPFree(out);
-  return bytes;
-}
+std::string Webp() { return testing::SplitWebp(kWidth, kHeight); }
 
 int AppendGif(GifFileType* gif, const GifByteType* data, int length) {
   static_cast<std::string*>(gif->UserData)->append(reinterpret_cast<const char*>(data), length);

@@ -4,8 +4,6 @@
 // and WebP pictures converted to the JPEG that the face module keeps.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <png.h>
-#include <webp/encode.h>
 #include <zlib.h>
 
 #include <chrono>
@@ -17,6 +15,7 @@
 #include "module_loader.h"
 #include "picture_decoder.h"
 #include "studio_fixture.h"
+#include "test_pictures.h"
 
 namespace velmhost {
 namespace {
@@ -26,51 +25,12 @@ using json = nlohmann::json;
 using ::testing::HasSubstr;
 using testing::StudioFixture;
 
-class UnloadModules : public ::testing::Environment {
- public:
-  void TearDown() override { UnloadModuleLibraries(); }
-};
-const auto* const kUnload = ::testing::AddGlobalTestEnvironment(new UnloadModules);
-
 constexpr int kWidth = 64;
 constexpr int kHeight = 32;
 
-// Left half red, right half blue, the top quarter transparent.
-std::vector<std::uint8_t> RgbaPixels() {
-  std::vector<std::uint8_t> pixels;
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      const std::uint8_t alpha = y < kHeight / 4 ? 0 : 255;
-      pixels.insert(pixels.end(), {static_cast<std::uint8_t>(x < kWidth / 2 ? 255 : 0), 0,
-                                   static_cast<std::uint8_t>(x < kWidth / 2 ? 0 : 255), alpha});
-    }
-  }
-  return pixels;
-}
+std::string Png() { return testing::SplitPng(kWidth, kHeight); }
 
-std::string Png() {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = kWidth;
-  image.height = kHeight;
-  image.format = PNG_FORMAT_RGBA;
-  const auto pixels = RgbaPixels();
-  png_alloc_size_t size = 0;
-  png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr);
-  std::string bytes(size, '\0');
-  png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr);
-  bytes.resize(size);
-  return bytes;
-}
-
-std::string Webp() {
-  const auto pixels = RgbaPixels();
-  std::uint8_t* out = nullptr;
-  const std::size_t size = WebPEncodeLosslessRGBA(pixels.data(), kWidth, kHeight, kWidth * 4, &out);
-  std::string bytes(reinterpret_cast<const char*>(out), size);
-  WebPFree(out);
-  return bytes;
-}
+std::string Webp() { return testing::SplitWebp(kWidth, kHeight); }
 
 std::string Chunk(const std::string& type, const std::string& data) {
   std::string chunk;

@@ -24,12 +24,6 @@ using ::testing::StartsWith;
 using testing::StudioFixture;
 using Clock = std::chrono::steady_clock;
 
-class UnloadModules : public ::testing::Environment {
- public:
-  void TearDown() override { UnloadModuleLibraries(); }
-};
-const auto* const kUnload = ::testing::AddGlobalTestEnvironment(new UnloadModules);
-
 std::string CookieHeader(const StudioFixture& studio, const std::string& value) {
   return "velm_studio_" + std::to_string(studio.port) + "=" + value;
 }

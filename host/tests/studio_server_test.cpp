@@ -24,13 +24,6 @@ using json = nlohmann::json;
 using ::testing::HasSubstr;
 using testing::StudioFixture;
 
-// Module libraries withdraw their classes while the registry still exists.
-class UnloadModules : public ::testing::Environment {
- public:
-  void TearDown() override { UnloadModuleLibraries(); }
-};
-const auto* const kUnload = ::testing::AddGlobalTestEnvironment(new UnloadModules);
-
 std::string Picture() {
   return velmtest::ReadFile(fs::path(VELM_SOURCE_DIR) / "templates/visagor/images/train/officer/officer_01.jpg");
 }
