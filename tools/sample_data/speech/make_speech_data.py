@@ -4,12 +4,16 @@ variants, flite's and festival's voices), each clip one second of 16 kHz mono
 16-bit WAV with the word at a random place, its speed, pitch and level varied,
 in a room or not, with background noise. The test clips come from voices that
 no training clip comes from, so the test accuracy a build reports is that on
-new voices. A fixed seed makes every run write the same clips.
+new voices. Other words, none of them a command, fill the class _unknown_, so
+that the network learns to tell a word it does not know from the commands; the
+test clips of it are words and voices that no training clip has. A fixed seed
+makes every run write the same clips.
 
     python tools/sample_data/speech/make_speech_data.py [--train 150] [--test 25] [--out templates/vocatrix]
 
-writes <out>/data/train/<word>/<word>_NNN.wav, <out>/data/test/<word>/... and
-<out>/test.wav (the app's warm-up clip, a word of its own).
+writes <out>/data/train/<word>/<word>_NNN.wav, <out>/data/test/<word>/...,
+<out>/data/{train,test}/_unknown_/<other word>_NNN.wav and <out>/test.wav (the
+app's warm-up clip, a word of its own).
 """
 import argparse
 import os
@@ -21,6 +25,12 @@ from synth import Style, render_clip, require_tools
 
 SEED = 20261213
 WORDS = ["yes", "no", "up", "down", "left", "right", "go", "stop"]
+UNKNOWN = "_unknown_"
+# Words that are no command: those of the training clips, some of them near a
+# command (bed, dog, off, on, fight, top), and other ones for the test clips.
+UNKNOWN_TRAIN_WORDS = ["bed", "bird", "cat", "dog", "happy", "house", "tree", "wow", "one", "two", "three", "four",
+                       "five", "six", "seven", "eight", "nine", "zero", "on", "off", "fight", "top", "learn", "follow"]
+UNKNOWN_TEST_WORDS = ["red", "green", "cup", "moon", "fish", "table", "hello", "water", "light", "done"]
 VARIANTS = sorted(os.listdir("/usr/lib/x86_64-linux-gnu/espeak-ng-data/voices/!v")) if os.path.isdir(
     "/usr/lib/x86_64-linux-gnu/espeak-ng-data/voices/!v") else []
 # Voices of the training clips, and of the test clips: no voice, accent or
@@ -70,10 +80,20 @@ def jobs_of_set(out, name, count, rng):
             for word in WORDS for number in range(1, count + 1)]
 
 
+def unknown_jobs(out, name, count, words, rng):
+    """`count` clips of `words` in turn, in the set's _unknown_ folder, named by the word spoken."""
+    folder = os.path.join(out, "data", name, UNKNOWN)
+    return [(rng.getrandbits(64), words[index % len(words)],
+             os.path.join(folder, "%s_%03d.wav" % (words[index % len(words)], index // len(words) + 1)), name == "test")
+            for index in range(count)]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--train", type=int, default=150, help="clips per word in data/train")
     parser.add_argument("--test", type=int, default=25, help="clips per word in data/test")
+    parser.add_argument("--unknown-train", type=int, default=192, help="clips of other words in data/train")
+    parser.add_argument("--unknown-test", type=int, default=50, help="clips of other words in data/test")
     parser.add_argument("--out", default=DEFAULT_OUT, help="the template folder")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="clips made at once")
     arguments = parser.parse_args()
@@ -84,6 +104,9 @@ def main():
     jobs = jobs_of_set(arguments.out, "train", arguments.train, rng)
     jobs += jobs_of_set(arguments.out, "test", arguments.test, rng)
     jobs.append((rng.getrandbits(64), "yes", os.path.join(arguments.out, "test.wav"), True))
+    # Drawn after the commands' clips, which therefore stay as they were before there were other words.
+    jobs += unknown_jobs(arguments.out, "train", arguments.unknown_train, UNKNOWN_TRAIN_WORDS, rng)
+    jobs += unknown_jobs(arguments.out, "test", arguments.unknown_test, UNKNOWN_TEST_WORDS, rng)
     # Each clip draws from its own seed, so the clips are the same however many are made at once.
     with ProcessPoolExecutor(arguments.jobs) as pool:
         list(pool.map(render, jobs, chunksize=8))

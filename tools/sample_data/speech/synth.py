@@ -39,6 +39,8 @@ class Style:
 
 
 NOISES = ("whitenoise", "pinknoise", "brownnoise")
+# Seconds of noise that a clip's background is cut from.
+NOISE_STRETCH = 30.0
 
 
 def speak(voice, text, target):
@@ -59,8 +61,9 @@ def duration(path):
 
 
 def sox(*arguments):
-    # -V1: failures only.
-    subprocess.run(["sox", "-V1", *arguments], check=True)
+    # -V1: failures only. -R: sox's random numbers (its noise, its dither) start from the same seed on every run,
+    # else they come from the clock and no two runs write the same clips.
+    subprocess.run(["sox", "-V1", "-R", *arguments], check=True)
 
 
 def render_clip(voice, text, target, rng, style=Style(), length=None):
@@ -103,8 +106,11 @@ def render_clip(voice, text, target, rng, style=Style(), length=None):
         total = length if length is not None else duration(placed)
         # The noise's level follows the speech's peak: `snr` dB below it.
         noise_level = 10.0 ** ((-level - rng.uniform(*style.snr)) / 20.0)
+        kind = rng.choice(NOISES)
+        # sox's noise is the same on every call (-R): each clip takes it from its own place in a longer stretch.
+        skip = rng.uniform(0.0, NOISE_STRETCH)
         sox("-n", "-r", str(SAMPLE_RATE), "-c", "1", "-b", "16", noise,
-            "synth", "%.4f" % total, rng.choice(NOISES), "vol", "%.5f" % noise_level)
+            "synth", "%.4f" % (skip + total), kind, "vol", "%.5f" % noise_level, "trim", "%.4f" % skip)
         temporary = target + ".tmp.wav"
         mixed = [temporary] + (["trim", "0", "%.4f" % length] if length is not None else [])
         sox("-m", "-v", "1", placed, "-v", "1", noise, "-b", "16", *mixed)
