@@ -120,6 +120,16 @@
   // detector, features and engine on the other) named 116 of 128 right with
   // the detector's look, 123 of 128 with the second look.
   const HAND_CROP_SCALE = 1.6;
+  // The second look is taken at each of these scales and the landmarks the
+  // network scores highest are kept: the first look's landmarks often lie
+  // on the fist of a pointing hand alone, and a square of 1.6 times their
+  // box then cuts off the pointing finger, which the network never finds;
+  // the wider square shows it. Chosen on 80 new renders of the held-out
+  // style (seed 5150, not the held-out set), each model trained on the
+  // sample pictures as the build does: of the 68 with a hand found, 58
+  // named right with 1.6 alone, 63 with 2.4 alone, 64 with the better
+  // scored of 1.6 and 2.4, 64 of 1.6, 2.0 and 2.4 (one network run more).
+  const HAND_CROP_SCALES = [HAND_CROP_SCALE, 2.4];
 
   // The square of `size` pixels that shows the hand of `landmarks` upright
   // in its middle: transform, the 8 numbers of tf.image.transform that take
@@ -144,14 +154,14 @@
     return { transform, toFrame };
   }
 
-  // The landmark network (human's) on the hand's upright square of `frame`:
-  // the hand with the landmarks it finds there, or null when its score is
-  // below the detector's threshold.
-  async function lookAgain(human, frame, hand) {
+  // The landmark network (human's) on the hand's upright square of `frame`
+  // at `scale`: { score, hand } with the landmarks it finds there, or null
+  // when its score is below the detector's threshold.
+  async function lookAt(human, frame, hand, scale) {
     const { tf } = human;
     const network = human.models.models.handskeleton;
     const size = network.inputs[0].shape[1];
-    const { transform, toFrame } = uprightSquare(hand.landmarks, size);
+    const { transform, toFrame } = uprightSquare(hand.landmarks, size, scale);
     // Functions, not tensor methods: the browser's bundle of the detector
     // leaves the methods out.
     const input = tf.tidy(() => tf.div(tf.image.transform(tf.expandDims(tf.cast(frame, 'float32'), 0),
@@ -163,10 +173,23 @@
       const values = await pointsTensor.data();
       const landmarks = Array.from({ length: HAND_LANDMARKS }, (_, i) => [
         ...toFrame([values[3 * i], values[3 * i + 1]]), values[3 * i + 2]]);
-      return landmarks.every(([x, y]) => finite(x) && finite(y)) ? handFromLandmarks(landmarks, hand.handInViewConfidence) : null;
+      if (!landmarks.every(([x, y]) => finite(x) && finite(y))) return null;
+      return { score, hand: handFromLandmarks(landmarks, hand.handInViewConfidence) };
     } finally {
       tf.dispose([input, scoreTensor, pointsTensor]);
     }
+  }
+
+  // The second look at each of HAND_CROP_SCALES: the hand the network scores
+  // highest (the first scale on a tie), or null when no look reaches the
+  // threshold.
+  async function lookAgain(human, frame, hand) {
+    let best = null;
+    for (const scale of HAND_CROP_SCALES) {
+      const look = await lookAt(human, frame, hand, scale);
+      if (look && (!best || look.score > best.score)) best = look;
+    }
+    return best && best.hand;
   }
 
   // Hands found in a picture that lay at (left, top) of the one the detector
@@ -179,31 +202,54 @@
     }), hand.handInViewConfidence));
   }
 
+  // The frame turned a quarter clockwise (turn 1) or anticlockwise (-1).
+  function quarterTurn(tf, frame, turn) {
+    return tf.tidy(() => tf.reverse(tf.transpose(frame, [1, 0, 2]), turn > 0 ? 1 : 0));
+  }
+
+  // Hands found in the frame of `height` x `width` pixels turned by
+  // quarterTurn: their landmarks in the frame's own pixels.
+  function turnBack(hands, turn, [height, width]) {
+    return hands.map((hand) => handFromLandmarks(hand.landmarks.map(([x, y, z]) => (turn > 0
+      ? [y, height - x, z] : [width - y, x, z])), hand.handInViewConfidence));
+  }
+
   // The hands in `frame` (a [height, width, 3] tensor), as the generator and
   // the app both find them: `human` (a detector set up with
   // HAND_DETECTOR_SETTINGS, its TensorFlow.js as human.tf) looks at the
   // frame; when it finds no hand there, at the frame within its margin, then
   // at the frame's mirror image (a hand it misses is now and then found as
-  // the other hand); its landmark network then looks again at each hand
-  // found, upright (lookAgain). The landmarks are in the frame's pixels.
-  async function detectHands(human, frame, { margin = HAND_MARGIN, mirror = true, again = true } = {}) {
+  // the other hand), then at the frame turned a quarter either way (its box
+  // network misses many hands held sideways); its landmark network then
+  // looks again at each hand found, upright and at two scales (lookAgain).
+  // The landmarks are in the frame's pixels. Each look costs as much as the
+  // first, but only pictures without a hand found so far take it. On 80 new
+  // renders of the held-out style (seed 5150), the first look found 65
+  // hands, the margin and the mirror image 3 more, the turns 4 more.
+  async function detectHands(human, frame, {
+    margin = HAND_MARGIN, mirror = true, turns = true, again = true,
+  } = {}) {
     const { tf } = human;
     const [height, width] = frame.shape;
-    const look = async (flipped, share) => {
+    const look = async ({ flipped = false, share = 0, turn = 0 }) => {
       const left = Math.round(width * share);
       const top = Math.round(height * share);
       const picture = flipped ? tf.reverse(frame, 1) : frame;
-      const canvas = share > 0 ? tf.pad(picture, [[top, top], [left, left], [0, 0]]) : picture;
+      const turned = turn ? quarterTurn(tf, picture, turn) : picture;
+      const canvas = share > 0 ? tf.pad(turned, [[top, top], [left, left], [0, 0]]) : turned;
       try {
-        return placeHands(handsFromDetection(await human.detect(canvas)), { left, top, mirrorWidth: flipped ? width : 0 });
+        const hands = handsFromDetection(await human.detect(canvas));
+        return turn ? turnBack(hands, turn, frame.shape)
+          : placeHands(hands, { left, top, mirrorWidth: flipped ? width : 0 });
       } finally {
-        tf.dispose([picture, canvas].filter((tensor) => tensor !== frame));
+        tf.dispose([picture, turned, canvas].filter((tensor) => tensor !== frame));
       }
     };
-    const looks = [[false, 0], ...(margin > 0 ? [[false, margin]] : []), ...(mirror ? [[true, 0]] : [])];
+    const looks = [{}, ...(margin > 0 ? [{ share: margin }] : []), ...(mirror ? [{ flipped: true }] : []),
+      ...(turns ? [{ turn: -1 }, { turn: 1 }] : [])];
     let hands = [];
-    for (const [flipped, share] of looks) {
-      hands = await look(flipped, share);
+    for (const options of looks) {
+      hands = await look(options);
       if (hands.length > 0) break;
     }
     if (!again) return hands;
@@ -343,6 +389,8 @@
     HAND_MARGIN,
     handsFromDetection,
     placeHands,
+    turnBack,
+    HAND_CROP_SCALES,
     uprightSquare,
     detectHands,
     uprightLandmarks,

@@ -104,18 +104,22 @@ async function benchApp(template, runs) {
     const laterVisits = [];
     for (let run = 0; run < runs; run += 1) laterVisits.push(await readyTime(page, server.url));
     const uploads = [];
+    // Which picture and run each upload time is of, to say where the slowest went.
+    const uploadNames = [];
     const starts = [];
     const userStarts = [];
     for (let run = 0; run < runs; run += 1) {
       for (const picture of pictures) {
         const { upload, start } = await timePicture(page, picture.file, 0);
         uploads.push(upload);
+        uploadNames.push(`${path.basename(path.dirname(picture.file))}/${path.basename(picture.file)} (run ${run + 1})`);
         starts.push(start);
         userStarts.push((await timePicture(page, picture.file, USER_PAUSE)).start);
       }
     }
     return {
       template: path.basename(template), firstVisit, laterVisits, uploads, starts, userStarts, pictures: pictures.length,
+      slowestUpload: uploadNames[uploads.indexOf(worst(uploads))],
     };
   } finally {
     await browser.close();
@@ -134,7 +138,7 @@ async function main() {
       + `(worst ${ms(worst(r.laterVisits))}); Start to result median ${ms(median(r.starts))} `
       + `(worst ${ms(worst(r.starts))}), pressed ${USER_PAUSE} ms after the picture ${ms(median(r.userStarts))} `
       + `(worst ${ms(worst(r.userStarts))}); upload to result median ${ms(median(r.uploads))} `
-      + `(worst ${ms(worst(r.uploads))}); ${r.pictures} pictures`);
+      + `(worst ${ms(worst(r.uploads))}, ${r.slowestUpload}); ${r.pictures} pictures`);
   }
 }
 

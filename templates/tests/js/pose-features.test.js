@@ -7,7 +7,7 @@ const { test } = require('node:test');
 const tf = require('@tensorflow/tfjs');
 const {
   handsFromDetection, handFeatures, poseFromDetection, bodyFeatures, bodyBox, adjacentKeyPoints,
-  convertRawResultToTrainData, placeHands, detectHands, uprightSquare, HAND_MARGIN,
+  convertRawResultToTrainData, placeHands, detectHands, uprightSquare, HAND_MARGIN, HAND_CROP_SCALES,
 } = require('../../common/pose/pose-features');
 
 // 21 landmarks: landmark i at (100 + 10 i, 50 + 5 i + 7 (i mod 3)), z = i.
@@ -148,8 +148,9 @@ function pictureWithBrightPixel(x, y) {
 
 const FRAME = [30, 40];
 const WITH_MARGIN = [30 + 2 * Math.round(30 * HAND_MARGIN), 40 + 2 * Math.round(40 * HAND_MARGIN)];
+const TURNED = [40, 30];
 
-test('hands detected in the frame, else within a margin, else in the mirror image: landmarks in the frame', async () => {
+test('hands detected in the frame, else within a margin, in the mirror image or turned: landmarks in the frame', async () => {
   await tf.setBackend('cpu');
   assert.ok(HAND_MARGIN > 0);
   const tensors = tf.memory().numTensors;
@@ -157,13 +158,20 @@ test('hands detected in the frame, else within a margin, else in the mirror imag
     ['in the frame', [5, 7], () => true, [FRAME], 1],
     ['within the margin', [33, 20], (px, py, width) => width > 40, [FRAME, WITH_MARGIN], 1],
     // The mirror image's landmarks run the other way once put back.
-    ['in the mirror image', [33, 20], (px, py, width) => width === 40 && px < 20, [FRAME, WITH_MARGIN, FRAME], -1],
+    ['in the mirror image', [33, 20], (px, py, width) => width === 40 && px < 20, [FRAME, WITH_MARGIN, FRAME], [-1, -1]],
+    // Turned anticlockwise, the pixel (33, 20) lies at (20, 6), clockwise at (9, 33); the
+    // landmarks' steps (+1, -1) of the turned frame run (+1, +1) and (-1, -1) in the frame.
+    ['turned anticlockwise', [33, 20], (px, py, width) => width === 30 && px > 15,
+      [FRAME, WITH_MARGIN, FRAME, TURNED], [1, 1]],
+    ['turned clockwise', [33, 20], (px, py, width) => width === 30 && px < 15,
+      [FRAME, WITH_MARGIN, FRAME, TURNED, TURNED], [-1, -1]],
   ]) {
     const detector = brightPixelDetector(finds);
     const picture = pictureWithBrightPixel(x, y);
     const [found] = await detectHands(detector, picture, { again: false });
+    const [dx, dy] = Array.isArray(step) ? step : [step, -1];
     assert.deepEqual(found.landmarks[0], [x + 0.5, y + 0.5, 0], name);
-    assert.deepEqual(found.landmarks[1], [x + 0.5 + step, y - 0.5, 0], name);
+    assert.deepEqual(found.landmarks[1], [x + 0.5 + dx, y + 0.5 + dy, 0], name);
     assert.deepEqual(detector.seen, seen, name);
     picture.dispose();
   }
@@ -171,15 +179,17 @@ test('hands detected in the frame, else within a margin, else in the mirror imag
   assert.equal(tf.memory().numTensors, tensors);
 });
 
-test('hands detected: none anywhere gives none; the options leave out the margin and the mirror image', async () => {
+test('hands detected: none anywhere gives none; the options leave out the margin, the mirror image and the turns', async () => {
   await tf.setBackend('cpu');
   const empty = tf.zeros([30, 40, 3], 'int32');
   const detector = brightPixelDetector();
   assert.deepEqual(await detectHands(detector, empty, { again: false }), []);
-  assert.deepEqual(detector.seen, [FRAME, WITH_MARGIN, FRAME]);
+  assert.deepEqual(detector.seen, [FRAME, WITH_MARGIN, FRAME, TURNED, TURNED]);
   const right = pictureWithBrightPixel(33, 20);
   const plain = brightPixelDetector(() => false);
-  assert.deepEqual(await detectHands(plain, right, { margin: 0, mirror: false, again: false }), []);
+  assert.deepEqual(await detectHands(plain, right, {
+    margin: 0, mirror: false, turns: false, again: false,
+  }), []);
   assert.deepEqual(plain.seen, [FRAME]);
   tf.dispose([empty, right]);
 });
@@ -254,6 +264,52 @@ test('a second look at the found hand: its landmarks, or those of the first look
   assert.deepEqual(doubtful, first);
   picture.dispose();
   assert.equal(tf.memory().numTensors, tensors);
+});
+
+// A detector whose landmark network answers its looks in turn: look k
+// scores raws[k] (before the sigmoid) and puts every landmark at the point
+// (k + 1, k + 1) of its square.
+function detectorScoringLooks(raws) {
+  const detector = brightPixelDetector();
+  let look = 0;
+  detector.models = {
+    models: {
+      handskeleton: {
+        inputs: [{ shape: [-1, 16, 16, 3] }],
+        execute: () => {
+          const k = look;
+          look += 1;
+          return [tf.tensor2d([[raws[k]]]), tf.tensor2d([Array(21).fill([k + 1, k + 1, 0]).flat()])];
+        },
+      },
+    },
+  };
+  return detector;
+}
+
+test('the second look at every scale: the landmarks of the best scored look, those of the first look below the threshold', async () => {
+  await tf.setBackend('cpu');
+  assert.ok(HAND_CROP_SCALES.length >= 2);
+  const picture = pictureWithBrightPixel(33, 20);
+  const [first] = await detectHands(brightPixelDetector(), picture, { again: false });
+  const landmarksOfLook = (k) => {
+    const [x, y] = uprightSquare(first.landmarks, 16, HAND_CROP_SCALES[k]).toFrame([k + 1, k + 1]);
+    return Array(21).fill([x, y, 0]);
+  };
+  const others = Array(HAND_CROP_SCALES.length - 2).fill(-9);
+  for (const [name, raws, kept] of [
+    ['the second scale scores higher', [0, 2, ...others], 1],
+    ['the first scale scores higher', [2, 0, ...others], 0],
+    ['a tie keeps the first scale', [1, 1, ...others], 0],
+    ['only the second reaches the threshold', [-9, -0.5, ...others], 1],
+  ]) {
+    const [closer] = await detectHands(detectorScoringLooks(raws), picture);
+    assert.deepEqual(closer.landmarks, landmarksOfLook(kept), name);
+    assert.equal(closer.handInViewConfidence, first.handInViewConfidence, name);
+  }
+  const [none] = await detectHands(detectorScoringLooks(HAND_CROP_SCALES.map(() => -9)), picture);
+  assert.deepEqual(none, first);
+  picture.dispose();
 });
 
 test('the kept pose: MoveNet keypoints named as body parts, positions { x, y }', () => {
