@@ -11,6 +11,9 @@ from utils.text_utils import ANSWER_END, ANSWER_START, fit_tokenizer, pad, read_
 
 MODELS_LIST = os.path.join(os.path.dirname(config.model_path), "models.json")
 QUESTION_TABLE = os.path.join(config.train_path_classification, "train_data.csv")
+# Questions on none of the topics, one a line, which the classifier learns to
+# give no clear topic (the app's fallback); a project without the file has none.
+OFF_TOPIC = os.path.join(config.train_path_classification, "off_topic.txt")
 
 
 @dataclass
@@ -104,6 +107,15 @@ def read_topics():
     if not topics:
         raise ValueError("%s: no conversation files (.yml)" % config.train_path)
     return topics
+
+
+def read_off_topic(path=OFF_TOPIC):
+    """The off-topic questions of `path`, blank lines left out; none when there is no such file."""
+    try:
+        with open(path, encoding="utf-8") as lines:
+            return [line.strip() for line in lines if line.strip()]
+    except FileNotFoundError:
+        return []
 
 
 def read_models_list():

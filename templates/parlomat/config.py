@@ -12,8 +12,8 @@ model_path = "model/chatbot"
 model_path_classification = "model/classification"
 
 batch_size = 16
-keras_epochs = 150
-qnet_epochs = 1000
+keras_epochs = 60
+qnet_epochs = 200
 
 max_features = 20000
 sequence_length = 10

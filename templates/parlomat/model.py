@@ -10,12 +10,30 @@ import tf_keras
 # 35 of 42 in-topic questions and 7 of 13 others right at the share of 45 %, against 32 and 3).
 CLASSIFIER_FILTERS = 256
 # The question classifier's epochs are fixed (batch_size sets its batches); keras_epochs sets the topic
-# networks'. 100 epochs of 16 questions learn the topics better than 30 of single questions, in a third of the time.
-CLASSIFIER_EPOCHS = 100
+# networks'. Epochs of 16 questions learn the topics better than epochs of single questions; with the
+# off-topic questions in, 50 epochs did as well as 100 on tests/threshold_questions.csv and
+# tests/practice_questions.csv (84 in-topic and 23 other questions; at the share of 45 %: 74 and 16 right,
+# against 72 and 15), in half the time.
+CLASSIFIER_EPOCHS = 50
+# The classifier's engine keeps 16 equal intervals per feature instead of one per training value, which
+# fits the training questions alone: on those questions, from one trained network, at the share of 45 %,
+# 75 in-topic questions got their topic and 14 others the fallback, against 73 and 11 with intervals grown
+# from the training values (8 intervals: 66 and 17; 32: 68 and 11).
+CLASSIFIER_ENGINE_INTERVALS = 16
 # A topic network learns all conversations of its topic in one batch per epoch,
 # with a learning rate to match: the same epochs as one conversation per step
 # would take, in a twelfth of the time on a dozen conversations.
 ANSWER_LEARNING_RATE = 0.01
+
+
+def cpu_lstm(units, **options):
+    """An LSTM layer whose training graph holds the plain loop alone. Keras otherwise adds, to every graph that
+    calls it, a second form for graphics cards and the code to choose between them; tracing those took a third
+    of the topic networks' training time on this machine's two cores, with the same weights learnt (the
+    loop runs on the CPU either way). The saved layer is an ordinary LSTM."""
+    lstm = tf_keras.layers.LSTM(units, **options)
+    lstm._could_use_gpu_kernel = False
+    return lstm
 
 
 class AnswerNetworks:
@@ -31,13 +49,13 @@ class AnswerNetworks:
         layers = tf_keras.layers
         questions = layers.Input(shape=(maxlen_questions,), name="question_tokens")
         encoded = layers.Embedding(vocabulary_size, embedding_dim)(questions)
-        _, state_h, state_c = layers.LSTM(embedding_dim, return_state=True)(encoded)
+        _, state_h, state_c = cpu_lstm(embedding_dim, return_state=True)(encoded)
 
         # Any answer length: the browser feeds the decoder one token at a time.
         answers = layers.Input(shape=(None,), name="answer_tokens")
         # The decoder reads and scores answer words only, which come first in the topic's word index.
         decoded = layers.Embedding(answer_vocabulary_size, embedding_dim)(answers)
-        decoder_lstm = layers.LSTM(embedding_dim, return_state=True, return_sequences=True)
+        decoder_lstm = cpu_lstm(embedding_dim, return_state=True, return_sequences=True)
         sequence, decoder_h, decoder_c = decoder_lstm(decoded, initial_state=[state_h, state_c])
         words = layers.Dense(answer_vocabulary_size, activation="softmax")(sequence)
 

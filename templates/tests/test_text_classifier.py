@@ -11,7 +11,10 @@ from utils.text_classifier import (
     classify_text,
     confusion_lines,
     create_text_network,
+    even_targets,
     half_precision,
+    mixed_in,
+    one_hot,
     text_verdict,
     token_rows,
 )
@@ -113,3 +116,21 @@ def test_the_confusion_matrix_has_a_column_for_verdicts_that_are_no_class():
     lines = confusion_lines(["a", "a", "b"], ["a", NO_KNOWN_WORDS, "a"], ["a", "b"])
     assert [line.split() for line in lines] == [["a", "b", "no", "known", "words"], ["a", "1", "0", "1"],
                                                 ["b", "1", "0", "0"]]
+
+
+def test_texts_of_no_class_learn_even_shares_in_a_seeded_order_among_the_others():
+    # Classed rows first, then those of no class: the validation split, the last tenth of the rows, would
+    # otherwise hold texts of no class alone.
+    sequences = [[k, 1] for k in range(90)]
+    others = [[1000 + k, 2] for k in range(30)]
+    x, y = mixed_in(sequences, one_hot([k % 3 for k in range(90)], 3), others, even_targets(30, 3))
+    assert sorted(x[:, 0].tolist()) == sorted(float(row[0]) for row in sequences + others)
+    for row, target in zip(x, y):
+        if row[0] >= 1000:
+            assert row[1] == 2 and np.allclose(target, [1 / 3] * 3)
+        else:
+            assert row[1] == 1 and target.tolist() == one_hot([int(row[0]) % 3], 3)[0].tolist()
+    last = x[-12:, 0]
+    assert (last >= 1000).any() and (last < 1000).any()
+    again, _ = mixed_in(sequences, one_hot([k % 3 for k in range(90)], 3), others, even_targets(30, 3))
+    assert np.array_equal(again, x)

@@ -19,7 +19,9 @@ import { CHAT_REMOVED } from '../src/utils/text.js';
 const TEMPLATE = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const require = createRequire(import.meta.url);
 const { fileModelHandler } = require('../../common/generator/images.js');
-const { ODD_QUESTIONS, TRAINING_QUESTIONS, UNKNOWN_WORDS } = require('./questions.cjs');
+const {
+  ODD_QUESTIONS, OFF_TOPIC, TRAINING_QUESTIONS, UNKNOWN_WORDS,
+} = require('./questions.cjs');
 const PYTHON = process.env.VELM_PYTHON ?? path.resolve(TEMPLATE, '..', '..', '.venv', 'bin', 'python');
 const MODEL = path.join(TEMPLATE, 'model');
 const readJson = (file) => JSON.parse(readFileSync(path.join(MODEL, file), 'utf8'));
@@ -59,7 +61,7 @@ function trainingSide(questions) {
 test('the app answers every question as predict_with_qnet.py does', { timeout: 540000 }, async () => {
   const chatbot = await loadChatbot();
   const questions = [...TRAINING_QUESTIONS.map((question) => question.text), 'How far is the sun?', 'Zebra xylophone',
-    ...ODD_QUESTIONS, ...UNKNOWN_WORDS];
+    ...ODD_QUESTIONS, ...UNKNOWN_WORDS, ...OFF_TOPIC];
   const expected = trainingSide(questions);
   assert.equal(expected.length, questions.length);
   questions.forEach((question, i) => {
@@ -69,10 +71,10 @@ test('the app answers every question as predict_with_qnet.py does', { timeout: 5
   });
 });
 
-test('every question gets a whole sentence: one of its topic, or the fallback when no word is known', { timeout: 120000 }, async () => {
+test('every question gets a whole sentence: one of its topic, or the fallback when no word is known or the question is on no topic', { timeout: 120000 }, async () => {
   const chatbot = await loadChatbot();
   const sentences = new Map(readJson('models.json').models.map(({ name, answers }) => [name, answers.map(({ text }) => text)]));
-  for (const question of UNKNOWN_WORDS) {
+  for (const question of [...UNKNOWN_WORDS, ...OFF_TOPIC]) {
     assert.deepEqual(replyTo(question, chatbot).answer, fallback(chatbot.classNames), question);
   }
   for (const question of [...ODD_QUESTIONS, ...TRAINING_QUESTIONS.map(({ text }) => text)]) {

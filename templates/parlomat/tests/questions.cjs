@@ -1,6 +1,6 @@
 // Questions of the chat bot's training data, one of every shipped topic file,
-// with the topic they belong to; and odd questions, which must get a whole
-// sentence too.
+// with the topic they belong to; odd questions, which must get a whole
+// sentence too; and questions on no topic.
 'use strict';
 
 module.exports = {
@@ -22,5 +22,11 @@ module.exports = {
     `${'tell me about the history of bread and money and science and robots '.repeat(8)}please`,
     '<script>alert(1)</script> hello', '1 2 3 4 5', "what's the weather like in paris tomorrow",
     'can you recommend a good movie', 'constructor __proto__ toString',
+  ],
+  // Questions on none of the topics from data/classification/off_topic.txt,
+  // which the classifier learns to give no clear topic: the fallback.
+  OFF_TOPIC: [
+    'will it rain this afternoon', 'set an alarm for seven', 'which team won the league last year',
+    'how do i get to the train station', 'my dog keeps barking at night', "what's on tv tonight",
   ],
 };

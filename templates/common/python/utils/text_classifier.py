@@ -44,6 +44,8 @@ class TextClassifierSettings:
     with_keras_report: bool
     with_qnet_report: bool
     report_subject: str  # "Headline classification" names "Keras (Headline classification).pdf"
+    # Equal intervals per engine input (qnet_training.train_engine); 0: grown from the training values.
+    engine_intervals: int = 0
 
 
 def create_text_network(embedding_rows, sequence_length, filters, classes_num):
@@ -144,6 +146,11 @@ def engine_targets(labels, classes_num):
     return [[100.0 if k == label else 0.0 for k in range(classes_num)] for label in labels]
 
 
+def even_targets(count, classes_num):
+    """Targets of texts of no class: every class an even share, which the apps' least share turns away."""
+    return np.full((count, classes_num), 1.0 / classes_num, dtype="float32")
+
+
 def text_model_info(class_names, settings):
     return {
         "id": str(int(time.time() * 1000)),
@@ -167,20 +174,37 @@ def token_rows(rows, dictionary, sequence_length, removed, source):
     return kept
 
 
+def mixed_in(sequences, targets, others, other_targets):
+    """The rows of both sets in one seeded order, so that the validation split, the last rows, holds both."""
+    order = np.random.default_rng(0).permutation(len(sequences) + len(others))
+    x = np.asarray(list(sequences) + list(others), dtype="float32")[order]
+    y = np.concatenate([np.asarray(targets, dtype="float32").reshape(len(sequences), -1),
+                        np.asarray(other_targets, dtype="float32").reshape(len(others), -1)])[order]
+    return x, y
+
+
 def train_text_classifier(pyqnet, settings, class_names, train_rows, test_rows=None, source="training texts",
-                          vectors=WORD_VECTORS):
+                          vectors=WORD_VECTORS, unclassed=(), unclassed_source="texts of no class"):
     """Trains the network and the engine on (class, text) rows and writes every model file into model_path.
 
     `test_rows`, when given, are classified as the app classifies them, and go
-    into the reports as the test data.
+    into the reports as the test data. `unclassed` texts belong to no class
+    (questions on none of the chat bot's topics): both the network and the
+    engine learn even shares of every class for them, where a text of a
+    class earns its class nearly all.
     """
     classes_num = len(class_names)
     dictionary, embedding_rows = read_word_vectors(vectors, settings.max_features - 1)
     training = token_rows(train_rows, dictionary, settings.sequence_length, settings.removed, source)
     sequences = [tokens for tokens, _ in training]
     labels = class_labels([row for _, row in training], class_names, source)
-    x = np.asarray(sequences, dtype="float32")
-    y = one_hot(labels, classes_num)
+    others = [tokens for tokens, _ in token_rows([(None, text) for text in unclassed], dictionary,
+                                                 settings.sequence_length, settings.removed, unclassed_source)]
+    if others:
+        x, y = mixed_in(sequences, one_hot(labels, classes_num), others, even_targets(len(others), classes_num))
+        say("%d texts of no class learn even shares" % len(others))
+    else:
+        x, y = np.asarray(sequences, dtype="float32"), one_hot(labels, classes_num)
 
     model = compile_text_network(create_text_network(embedding_rows, settings.sequence_length, settings.filters,
                                                      classes_num))
@@ -191,9 +215,10 @@ def train_text_classifier(pyqnet, settings, class_names, train_rows, test_rows=N
     half_precision(model)
     feature_model = save_networks(model, settings.model_path)
 
-    xs = features_of(feature_model, sequences)
-    ys = engine_targets(labels, classes_num)
-    handle = train_engine(xs, ys, classes_num, settings.qnet_epochs, QNET_LOG if settings.with_qnet_report else None)
+    xs = features_of(feature_model, x)
+    ys = (y * 100.0).tolist()
+    handle = train_engine(xs, ys, classes_num, settings.qnet_epochs, QNET_LOG if settings.with_qnet_report else None,
+                          intervals=settings.engine_intervals)
     write_json(os.path.join(settings.model_path, "model_info.json"), text_model_info(class_names, settings))
     write_json(os.path.join(settings.model_path, "dictionary.json"), dictionary)
     save_engine(pyqnet, handle, settings.model_path)
@@ -214,7 +239,8 @@ def train_text_classifier(pyqnet, settings, class_names, train_rows, test_rows=N
         test_set = (test_x, test_labels)
         write_feature_table(TEST_TABLE, features_of(feature_model, test_x).tolist(),
                             engine_targets(test_labels, classes_num))
-    write_reports(settings, model, history.history, class_names, handle, (x, labels), test_set, ys)
+    write_reports(settings, model, history.history, class_names, handle,
+                  (np.asarray(sequences, dtype="float32"), labels), test_set, ys)
 
 
 def write_reports(settings, model, history, class_names, handle, train_set, test_set, ys):

@@ -16,7 +16,11 @@ export const NO_ANSWER = 'I have no answer for that topic yet.';
 // questions apart from the training and the held-out ones
 // (tests/threshold_questions.csv, 42 in-topic and 13 others): from 45 the
 // in-topic questions lose their topic faster than the others gain the
-// fallback, below it the others gain a topic faster.
+// fallback, below it the others gain a topic faster. Checked again with the
+// classifier trained on off-topic questions too, on that file and
+// tests/practice_questions.csv (84 in-topic and 23 others): at 45 74
+// in-topic questions kept their topic and 16 others got the fallback, at 40
+// 75 and 12, at 50 66 and 20.
 export const MIN_TOPIC_SHARE = 45;
 
 // The reply to a question on no known topic (predict_with_qnet.py, fallback).
