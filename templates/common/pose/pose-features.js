@@ -130,6 +130,14 @@
   // named right with 1.6 alone, 63 with 2.4 alone, 64 with the better
   // scored of 1.6 and 2.4, 64 of 1.6, 2.0 and 2.4 (one network run more).
   const HAND_CROP_SCALES = [HAND_CROP_SCALE, 2.4];
+  // A hand is kept only when the second look's score reaches this: the box
+  // network takes many faces for hands, which the landmark network then
+  // scores about 0.5 (even odds), where most real hands score 0.65 to 0.73.
+  // Chosen on 59 face pictures with a "hand" found (the face template's
+  // training pictures of two faces) and the 75 found of 80 validation
+  // renders: at 0.3 (the detector's threshold) all kept; at 0.5005 51 faces
+  // and 74 hands; 0.502 31 and 74; 0.52 12 and 72; 0.53 12 and 70.
+  const HAND_LANDMARK_SCORE = 0.52;
 
   // The square of `size` pixels that shows the hand of `landmarks` upright
   // in its middle: transform, the 8 numbers of tf.image.transform that take
@@ -156,7 +164,7 @@
 
   // The landmark network (human's) on the hand's upright square of `frame`
   // at `scale`: { score, hand } with the landmarks it finds there, or null
-  // when its score is below the detector's threshold.
+  // when they are not all numbers.
   async function lookAt(human, frame, hand, scale) {
     const { tf } = human;
     const network = human.models.models.handskeleton;
@@ -169,7 +177,6 @@
     const [scoreTensor, pointsTensor] = network.execute(input, ['Identity_1', 'Identity']);
     try {
       const score = 1 / (1 + Math.exp(-(await scoreTensor.data())[0]));
-      if (!(score >= HAND_DETECTOR_SETTINGS.hand.minConfidence)) return null;
       const values = await pointsTensor.data();
       const landmarks = Array.from({ length: HAND_LANDMARKS }, (_, i) => [
         ...toFrame([values[3 * i], values[3 * i + 1]]), values[3 * i + 2]]);
@@ -181,13 +188,13 @@
   }
 
   // The second look at each of HAND_CROP_SCALES: the hand the network scores
-  // highest (the first scale on a tie), or null when no look reaches the
-  // threshold.
+  // highest (the first scale on a tie), or null when no look reaches
+  // HAND_LANDMARK_SCORE (no hand after all).
   async function lookAgain(human, frame, hand) {
     let best = null;
     for (const scale of HAND_CROP_SCALES) {
       const look = await lookAt(human, frame, hand, scale);
-      if (look && (!best || look.score > best.score)) best = look;
+      if (look && look.score >= HAND_LANDMARK_SCORE && (!best || look.score > best.score)) best = look;
     }
     return best && best.hand;
   }
@@ -214,48 +221,68 @@
       ? [y, height - x, z] : [width - y, x, z])), hand.handInViewConfidence));
   }
 
+  // The share of the frame's width and height that each of the four closer
+  // looks shows, one at each corner; together they overlap in the middle.
+  const HAND_CLOSER_SHARE = 2 / 3;
+
   // The hands in `frame` (a [height, width, 3] tensor), as the generator and
   // the app both find them: `human` (a detector set up with
   // HAND_DETECTOR_SETTINGS, its TensorFlow.js as human.tf) looks at the
   // frame; when it finds no hand there, at the frame within its margin, then
   // at the frame's mirror image (a hand it misses is now and then found as
-  // the other hand), then at the frame turned a quarter either way (its box
-  // network misses many hands held sideways); its landmark network then
-  // looks again at each hand found, upright and at two scales (lookAgain).
-  // The landmarks are in the frame's pixels. Each look costs as much as the
-  // first, but only pictures without a hand found so far take it. On 80 new
-  // renders of the held-out style (seed 5150), the first look found 65
-  // hands, the margin and the mirror image 3 more, the turns 4 more.
+  // the other hand), then closer, at each corner's two thirds of the frame
+  // (its box network misses many small hands), then at the frame turned a
+  // quarter either way (and many held sideways). Its landmark network looks
+  // again at each hand a look finds, upright and at two scales (lookAgain),
+  // and a look whose hands that second look does not keep found none; with
+  // `again` false, the hands of the first look that finds any, as found.
+  // The landmarks are in the frame's pixels. Each look costs about as much
+  // as the first, but only a picture without a hand found so far takes it.
+  // Of 240 new renders (80 in the held-out style, seed 5150, and 160 with
+  // more varied pointing hands, seed 2031; not the held-out set) the first
+  // look missed 43 hands: the margin and the mirror image found 15 of them,
+  // the closer looks 16 more, the turns 3 more (the turns alone, before the
+  // closer looks, 4).
   async function detectHands(human, frame, {
-    margin = HAND_MARGIN, mirror = true, turns = true, again = true,
+    margin = HAND_MARGIN, mirror = true, closer = true, turns = true, again = true,
   } = {}) {
     const { tf } = human;
     const [height, width] = frame.shape;
-    const look = async ({ flipped = false, share = 0, turn = 0 }) => {
+    const look = async ({
+      flipped = false, share = 0, turn = 0, corner = null,
+    }) => {
       const left = Math.round(width * share);
       const top = Math.round(height * share);
       const picture = flipped ? tf.reverse(frame, 1) : frame;
-      const turned = turn ? quarterTurn(tf, picture, turn) : picture;
+      const part = corner ? tf.slice(picture, [corner[1], corner[0], 0],
+        [Math.round(height * HAND_CLOSER_SHARE), Math.round(width * HAND_CLOSER_SHARE), 3]) : picture;
+      const turned = turn ? quarterTurn(tf, part, turn) : part;
       const canvas = share > 0 ? tf.pad(turned, [[top, top], [left, left], [0, 0]]) : turned;
       try {
         const hands = handsFromDetection(await human.detect(canvas));
-        return turn ? turnBack(hands, turn, frame.shape)
-          : placeHands(hands, { left, top, mirrorWidth: flipped ? width : 0 });
+        if (turn) return turnBack(hands, turn, frame.shape);
+        // A part at (x, y) of the frame puts its hands back as a margin taken away would.
+        if (corner) return placeHands(hands, { left: -corner[0], top: -corner[1] });
+        return placeHands(hands, { left, top, mirrorWidth: flipped ? width : 0 });
       } finally {
-        tf.dispose([picture, turned, canvas].filter((tensor) => tensor !== frame));
+        tf.dispose([picture, part, turned, canvas].filter((tensor) => tensor !== frame));
       }
     };
+    const [right, bottom] = [width - Math.round(width * HAND_CLOSER_SHARE),
+      height - Math.round(height * HAND_CLOSER_SHARE)];
+    const corners = [[0, 0], [right, 0], [0, bottom], [right, bottom]];
     const looks = [{}, ...(margin > 0 ? [{ share: margin }] : []), ...(mirror ? [{ flipped: true }] : []),
-      ...(turns ? [{ turn: -1 }, { turn: 1 }] : [])];
-    let hands = [];
+      ...(closer ? corners.map((corner) => ({ corner })) : []), ...(turns ? [{ turn: -1 }, { turn: 1 }] : [])];
     for (const options of looks) {
-      hands = await look(options);
-      if (hands.length > 0) break;
+      let hands = await look(options);
+      if (again) {
+        const kept = [];
+        for (const hand of hands) kept.push(await lookAgain(human, frame, hand));
+        hands = kept.filter((hand) => hand !== null);
+      }
+      if (hands.length > 0) return hands;
     }
-    if (!again) return hands;
-    const closer = [];
-    for (const hand of hands) closer.push((await lookAgain(human, frame, hand)) || hand);
-    return closer;
+    return [];
   }
 
   // A hand's landmarks turned about the base of the palm (landmark 0) until
@@ -387,10 +414,12 @@
     BODY_MODEL_FILE,
     handFromLandmarks,
     HAND_MARGIN,
+    HAND_CLOSER_SHARE,
     handsFromDetection,
     placeHands,
     turnBack,
     HAND_CROP_SCALES,
+    HAND_LANDMARK_SCORE,
     uprightSquare,
     detectHands,
     uprightLandmarks,

@@ -7,7 +7,8 @@ const { test } = require('node:test');
 const tf = require('@tensorflow/tfjs');
 const {
   handsFromDetection, handFeatures, poseFromDetection, bodyFeatures, bodyBox, adjacentKeyPoints,
-  convertRawResultToTrainData, placeHands, detectHands, uprightSquare, HAND_MARGIN, HAND_CROP_SCALES,
+  convertRawResultToTrainData, placeHands, detectHands, uprightSquare, HAND_MARGIN, HAND_CROP_SCALES, HAND_CLOSER_SHARE,
+  HAND_LANDMARK_SCORE,
 } = require('../../common/pose/pose-features');
 
 // 21 landmarks: landmark i at (100 + 10 i, 50 + 5 i + 7 (i mod 3)), z = i.
@@ -149,8 +150,11 @@ function pictureWithBrightPixel(x, y) {
 const FRAME = [30, 40];
 const WITH_MARGIN = [30 + 2 * Math.round(30 * HAND_MARGIN), 40 + 2 * Math.round(40 * HAND_MARGIN)];
 const TURNED = [40, 30];
+// A closer look: two thirds of the frame's height and width, 20 x 27.
+const PART = [Math.round(30 * HAND_CLOSER_SHARE), Math.round(40 * HAND_CLOSER_SHARE)];
+const PARTS = [PART, PART, PART, PART];
 
-test('hands detected in the frame, else within a margin, in the mirror image or turned: landmarks in the frame', async () => {
+test('hands detected in the frame, else within a margin, in the mirror image, closer or turned: landmarks in the frame', async () => {
   await tf.setBackend('cpu');
   assert.ok(HAND_MARGIN > 0);
   const tensors = tf.memory().numTensors;
@@ -159,12 +163,17 @@ test('hands detected in the frame, else within a margin, in the mirror image or 
     ['within the margin', [33, 20], (px, py, width) => width > 40, [FRAME, WITH_MARGIN], 1],
     // The mirror image's landmarks run the other way once put back.
     ['in the mirror image', [33, 20], (px, py, width) => width === 40 && px < 20, [FRAME, WITH_MARGIN, FRAME], [-1, -1]],
+    // Only the last corner's part (x 13 to 39, y 10 to 29) shows the pixel.
+    ['closer, at the bottom right', [33, 20], (px, py, width) => width === PART[1] && px === 20.5 && py === 10.5,
+      [FRAME, WITH_MARGIN, FRAME, ...PARTS], [1, -1]],
+    ['closer, at the top left', [5, 7], (px, py, width) => width === PART[1],
+      [FRAME, WITH_MARGIN, FRAME, PART], [1, -1]],
     // Turned anticlockwise, the pixel (33, 20) lies at (20, 6), clockwise at (9, 33); the
     // landmarks' steps (+1, -1) of the turned frame run (+1, +1) and (-1, -1) in the frame.
     ['turned anticlockwise', [33, 20], (px, py, width) => width === 30 && px > 15,
-      [FRAME, WITH_MARGIN, FRAME, TURNED], [1, 1]],
+      [FRAME, WITH_MARGIN, FRAME, ...PARTS, TURNED], [1, 1]],
     ['turned clockwise', [33, 20], (px, py, width) => width === 30 && px < 15,
-      [FRAME, WITH_MARGIN, FRAME, TURNED, TURNED], [-1, -1]],
+      [FRAME, WITH_MARGIN, FRAME, ...PARTS, TURNED, TURNED], [-1, -1]],
   ]) {
     const detector = brightPixelDetector(finds);
     const picture = pictureWithBrightPixel(x, y);
@@ -179,16 +188,16 @@ test('hands detected in the frame, else within a margin, in the mirror image or 
   assert.equal(tf.memory().numTensors, tensors);
 });
 
-test('hands detected: none anywhere gives none; the options leave out the margin, the mirror image and the turns', async () => {
+test('hands detected: none anywhere gives none; the options leave out the margin, the mirror image, the closer looks and the turns', async () => {
   await tf.setBackend('cpu');
   const empty = tf.zeros([30, 40, 3], 'int32');
   const detector = brightPixelDetector();
   assert.deepEqual(await detectHands(detector, empty, { again: false }), []);
-  assert.deepEqual(detector.seen, [FRAME, WITH_MARGIN, FRAME, TURNED, TURNED]);
+  assert.deepEqual(detector.seen, [FRAME, WITH_MARGIN, FRAME, ...PARTS, TURNED, TURNED]);
   const right = pictureWithBrightPixel(33, 20);
   const plain = brightPixelDetector(() => false);
   assert.deepEqual(await detectHands(plain, right, {
-    margin: 0, mirror: false, turns: false, again: false,
+    margin: 0, mirror: false, closer: false, turns: false, again: false,
   }), []);
   assert.deepEqual(plain.seen, [FRAME]);
   tf.dispose([empty, right]);
@@ -253,15 +262,13 @@ function detectorLookingAgain(raw) {
   return detector;
 }
 
-test('a second look at the found hand: its landmarks, or those of the first look when its score is too low', async () => {
+test('a second look at the found hand: its landmarks, or no hand when its score is too low', async () => {
   await tf.setBackend('cpu');
   const tensors = tf.memory().numTensors;
   const picture = pictureWithBrightPixel(33, 20);
   const [closer] = await detectHands(detectorLookingAgain(3), picture);
   for (const [x, y] of closer.landmarks) assert.ok(Math.hypot(x - 33, y - 20) < 1, `(${x}, ${y})`);
-  const [doubtful] = await detectHands(detectorLookingAgain(-3), picture);
-  const [first] = await detectHands(brightPixelDetector(), picture, { again: false });
-  assert.deepEqual(doubtful, first);
+  assert.deepEqual(await detectHands(detectorLookingAgain(-3), picture), []);
   picture.dispose();
   assert.equal(tf.memory().numTensors, tensors);
 });
@@ -287,28 +294,46 @@ function detectorScoringLooks(raws) {
   return detector;
 }
 
-test('the second look at every scale: the landmarks of the best scored look, those of the first look below the threshold', async () => {
+// The landmarks of detectorScoringLooks's look k at `hand`, at the scale of its turn.
+function landmarksOfLook(hand, k) {
+  const [x, y] = uprightSquare(hand.landmarks, 16, HAND_CROP_SCALES[k % HAND_CROP_SCALES.length]).toFrame([k + 1, k + 1]);
+  return Array(21).fill([x, y, 0]);
+}
+
+test('the second look at every scale: the landmarks of the best scored look that reaches the score kept', async () => {
   await tf.setBackend('cpu');
   assert.ok(HAND_CROP_SCALES.length >= 2);
-  const picture = pictureWithBrightPixel(33, 20);
+  // Raw scores (before the sigmoid) just above and below the score a hand needs.
+  const [above, below] = [0.01, -0.01].map((d) => Math.log(HAND_LANDMARK_SCORE / (1 - HAND_LANDMARK_SCORE)) + d);
+  const picture = pictureWithBrightPixel(5, 7);
   const [first] = await detectHands(brightPixelDetector(), picture, { again: false });
-  const landmarksOfLook = (k) => {
-    const [x, y] = uprightSquare(first.landmarks, 16, HAND_CROP_SCALES[k]).toFrame([k + 1, k + 1]);
-    return Array(21).fill([x, y, 0]);
-  };
   const others = Array(HAND_CROP_SCALES.length - 2).fill(-9);
   for (const [name, raws, kept] of [
     ['the second scale scores higher', [0, 2, ...others], 1],
     ['the first scale scores higher', [2, 0, ...others], 0],
     ['a tie keeps the first scale', [1, 1, ...others], 0],
-    ['only the second reaches the threshold', [-9, -0.5, ...others], 1],
+    ['only the second reaches the score', [below, above, ...others], 1],
   ]) {
     const [closer] = await detectHands(detectorScoringLooks(raws), picture);
-    assert.deepEqual(closer.landmarks, landmarksOfLook(kept), name);
+    assert.deepEqual(closer.landmarks, landmarksOfLook(first, kept), name);
     assert.equal(closer.handInViewConfidence, first.handInViewConfidence, name);
   }
-  const [none] = await detectHands(detectorScoringLooks(HAND_CROP_SCALES.map(() => -9)), picture);
-  assert.deepEqual(none, first);
+  picture.dispose();
+});
+
+test('a hand the second look does not keep: the next look that finds one is taken, else none', async () => {
+  await tf.setBackend('cpu');
+  const picture = pictureWithBrightPixel(5, 7);
+  const [first] = await detectHands(brightPixelDetector(), picture, { again: false });
+  const scales = HAND_CROP_SCALES.length;
+  // The frame's hand scores below the score at every scale; the same hand,
+  // found again within the margin, above it.
+  const [closer] = await detectHands(detectorScoringLooks([...Array(scales).fill(-0.5), 2]), picture);
+  assert.deepEqual(closer.landmarks, landmarksOfLook(first, scales));
+  // Found in every look, kept in none.
+  const detector = detectorScoringLooks([]);
+  assert.deepEqual(await detectHands(detector, picture), []);
+  assert.equal(detector.seen.length, 9);
   picture.dispose();
 });
 
