@@ -12,7 +12,7 @@ model_path = "model/chatbot"
 model_path_classification = "model/classification"
 
 batch_size = 16
-keras_epochs = 60
+keras_epochs = 150
 qnet_epochs = 200
 
 max_features = 20000

@@ -62,7 +62,8 @@ def main():
     os.makedirs(config.model_path)
     for topic in topics:
         train_topic(topic)
-    write_json(MODELS_LIST, {"models": [topic.list_entry() for topic in topics]})
+    # On one line: the app downloads it, and indentation made up two thirds of it.
+    write_json(MODELS_LIST, {"models": [topic.list_entry() for topic in topics]}, indent=None)
     print("Save %s" % MODELS_LIST)
     os.makedirs(config.train_path_classification, exist_ok=True)
     write_text_table(QUESTION_TABLE, [[topic.name, question] for topic in topics for question in topic.questions])

@@ -6,11 +6,11 @@ QNET_MODEL = "qnet_model.nnw"
 QNET_EXPORT = "qnet_model.js"
 
 
-def write_json(path, data):
-    """UTF-8 JSON with four-space indentation, non-ASCII characters kept."""
+def write_json(path, data, indent=4):
+    """UTF-8 JSON with four-space indentation (on one line with `indent` None), non-ASCII characters kept."""
     temporary = path + ".tmp"
     with open(temporary, "w", encoding="utf-8") as file:
-        json.dump(data, file, indent=4, ensure_ascii=False)
+        json.dump(data, file, indent=indent, ensure_ascii=False)
     os.replace(temporary, path)
 
 
