@@ -71,6 +71,17 @@ def likeness(asked, answer_features):
             for vectors in answer_features]
 
 
+def shared_words(question_words, answer_words):
+    """Per answer, what the question's words (tokens) that the answer's words also hold are worth: each one over
+    the number of the topic's answers that hold it, summed in token order."""
+    holders = {}
+    for words in answer_words:
+        for word in words:
+            holders[word] = holders.get(word, 0) + 1
+    asked = sorted(set(question_words))
+    return [sum(1.0 / holders[word] for word in asked if word in words) for words in answer_words]
+
+
 def candidates(alike):
     """The indices of the CANDIDATES likest answers, likest first, the earlier of equals first."""
     return sorted(range(len(alike)), key=lambda index: (-alike[index], index))[:CANDIDATES]
@@ -129,15 +140,23 @@ class Chatbot:
                 for answer in entry["answers"]]
         return self.answer_features[entry["name"]]
 
+    def words_of_answers(self, entry):
+        """Per answer of a topic, the set of its words and those of its training questions (topic tokens)."""
+        return [{token for text in [answer["text"]] + answer.get("questions", [])
+                 for token in app_tokens(text, entry["dictionary"], CHAT_REMOVED)} for answer in entry["answers"]]
+
     def answer(self, entry, question):
         """The topic's answer as the app chooses it; the first of equal scores."""
         answers = entry.get("answers") or []
         if not answers:
             return NO_ANSWER
-        alike = likeness(self.features([question])[0], self.features_of_answers(entry))
+        words = app_tokens(question, entry["dictionary"], CHAT_REMOVED)
+        alike = [shared + alike for shared, alike in zip(
+            shared_words(words, self.words_of_answers(entry)),
+            likeness(self.features([question])[0], self.features_of_answers(entry)))]
         chosen = candidates(alike)
         encoder, decoder, engine = self.answer_networks(entry["name"])
-        tokens = pad(app_tokens(question, entry["dictionary"], CHAT_REMOVED), entry["maxlen_questions"], front=False)
+        tokens = pad(words, entry["maxlen_questions"], front=False)
         state_h, state_c = encoder.predict(np.asarray([tokens], dtype="float32"), verbose=0)
         scored = [answers[index]["tokens"][:SCORED_STEPS] for index in chosen]
         length = max(len(tokens) for tokens in scored)

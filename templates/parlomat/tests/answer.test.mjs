@@ -6,10 +6,12 @@ import { setBackend } from '@tensorflow/tfjs-core';
 import '@tensorflow/tfjs-backend-cpu';
 import {
   CANDIDATES, NO_ANSWER, SCORED_STEPS, answerScore, chooseAnswer, cosine, createFeatureReader, fallback, replyTo,
+  sharedWords,
 } from '../src/utils/answer.js';
 import { jsonEngine } from '../src/utils/json-engine.js';
 
-const DICTIONARY = { start: 1, end: 2, hello: 3, there: 4 };
+// "hi", the questions' word, is in no answer: the answers share no word with it.
+const DICTIONARY = { start: 1, end: 2, hello: 3, there: 4, hi: 6 };
 const ANSWERS = [
   { text: 'Hello.', tokens: [1, 3, 2] },
   { text: 'Hello there!', tokens: [1, 3, 4, 2] },
@@ -34,7 +36,7 @@ function transitionEngine(next, classes = 6) {
 // The decoder's output at each step is the token it was fed there. Unless
 // told otherwise, every answer's training question is as like the question
 // as any other's, so that the engine alone decides.
-function choose(next, info = INFO, question = 'hello', features = {}) {
+function choose(next, info = INFO, question = 'hi', features = {}) {
   const encoded = [];
   const decoded = [];
   const answer = chooseAnswer(question, info, {
@@ -98,7 +100,7 @@ const at = (degrees) => [Math.cos((degrees * Math.PI) / 180), Math.sin((degrees 
 test('the answer whose training question is clearly likest the question wins over the engine\'s choice', () => {
   const answerFeatures = [[at(60)], [at(50), at(80)], [at(5)], [at(40)], [at(70)]];
   const five = { ...INFO, answers: FIVE };
-  const { answer, decoded } = choose(FOLLOWS_SECOND, five, 'hello', { asked: at(0), answerFeatures });
+  const { answer, decoded } = choose(FOLLOWS_SECOND, five, 'hi', { asked: at(0), answerFeatures });
   assert.equal(answer, 'There.');
   // Only the likest CANDIDATES reach the decoder, likest first: an answer
   // with one like question among unlike ones counts by its likest.
@@ -110,16 +112,38 @@ test('the engine parts answers whose questions are about equally like the questi
   // Less apart than the engine's weight on a step it does not name.
   const answerFeatures = [[at(30)], [at(30.02)], [at(30.05)], [at(80)], [at(85)]];
   const five = { ...INFO, answers: FIVE };
-  assert.equal(choose(FOLLOWS_SECOND, five, 'hello', { asked: at(0), answerFeatures }).answer, 'Hello there!');
+  assert.equal(choose(FOLLOWS_SECOND, five, 'hi', { asked: at(0), answerFeatures }).answer, 'Hello there!');
   // Out of the candidates, the engine's favourite cannot be chosen.
   const far = [[at(30)], [at(89)], [at(30.2)], [at(30.1)], [at(85)]];
-  assert.equal(choose(FOLLOWS_SECOND, five, 'hello', { asked: at(0), answerFeatures: far }).answer, 'Hello.');
+  assert.equal(choose(FOLLOWS_SECOND, five, 'hi', { asked: at(0), answerFeatures: far }).answer, 'Hello.');
+});
+
+test('shared words: each word of the question once, worth one over the number of answers that hold it', () => {
+  const answerWords = [new Set([3]), new Set([3, 4]), new Set([4, 5])];
+  for (const [words, expected] of [
+    [[3], [0.5, 0.5, 0]],
+    [[4, 4, 3], [0.5, 1, 0.5]],
+    [[5, 7], [0, 0, 1]],
+    [[], [0, 0, 0]],
+  ]) assert.deepEqual(sharedWords(words, answerWords), expected, JSON.stringify(words));
+  assert.deepEqual(sharedWords([3], []), []);
+});
+
+test('a word of the question that only one answer holds, in its text or its questions, outweighs the features', () => {
+  const answers = [
+    { text: 'Hello.', tokens: [1, 3, 2], questions: ['hi'] },
+    { text: 'Hi.', tokens: [1, 4, 2], questions: ['hi there'] },
+  ];
+  const features = { asked: at(0), answerFeatures: [[at(0)], [at(60)]] };
+  assert.equal(choose({}, { ...INFO, answers }, 'there', features).answer, 'Hi.');
+  // Held by both, the word parts nothing: the likest question wins.
+  assert.equal(choose({}, { ...INFO, answers }, 'hi', features).answer, 'Hello.');
 });
 
 test('a question without features, or answers without questions, still get one of the answers', () => {
   const texts = FIVE.map(({ text }) => text);
   for (const features of [{ asked: null }, { answerFeatures: FIVE.map(() => []) }, { asked: [0, 0] }]) {
-    const { answer, decoded } = choose(FOLLOWS_SECOND, { ...INFO, answers: FIVE }, 'hello', features);
+    const { answer, decoded } = choose(FOLLOWS_SECOND, { ...INFO, answers: FIVE }, 'hi', features);
     assert.ok(texts.includes(answer), JSON.stringify(features));
     // All alike: the first answers are the candidates.
     assert.deepEqual(decoded, FIVE.slice(0, CANDIDATES).map(({ tokens }) => tokens));

@@ -1,10 +1,11 @@
 // The chat bot's answers: the question's topic from the question classifier,
 // then one of the topic's own sentences, never a word string of its own (one
 // of a few dozen words chosen at a time would often make no sentence, or an
-// empty or cut-off one). The classifier's features, which know every word of
-// the word vectors, find the answers whose training questions are likest the
-// question; the topic's encoder, decoder and engine then score how well each
-// of these few follows from the question.
+// empty or cut-off one). The words the question shares with an answer and its
+// training questions, and the classifier's features, which know every word of
+// the word vectors, find the answers likest the question; the topic's
+// encoder, decoder and engine then score how well each of these few follows
+// from the question.
 import { tensor2d, tidy } from '@tensorflow/tfjs-core';
 import { jsonEngine } from './json-engine.js';
 import { textResult } from './text-classifier.js';
@@ -55,7 +56,7 @@ export function answerScore(tokens, outputs, score) {
 // row and an engine run per step, which the reply waits for.
 export const CANDIDATES = 3;
 // What the engine's score (0 down to about -100 per step) weighs against the
-// likeness (a cosine, at most 1): it parts answers whose questions are about
+// likeness (shared words and a cosine): it parts answers whose questions are about
 // equally like the question, and cannot overrule a clearly likelier one.
 export const ENGINE_WEIGHT = 0.001;
 
@@ -79,6 +80,21 @@ export function likeness(asked, answerFeatures) {
     ? 0 : Math.max(...vectors.map((vector) => cosine(asked, vector)))));
 }
 
+// Per answer, what the question's words (tokens) that the answer's words
+// (a Set: those of its text and its training questions) also hold are worth:
+// each one over the number of the topic's answers that hold it, summed in
+// token order. A word that only one answer holds ("earthquakes") points to
+// it, one that most hold ("what") hardly counts; the classifier's features,
+// made to tell topics apart, part answers within a topic less well.
+export function sharedWords(questionWords, answerWords) {
+  const holders = new Map();
+  for (const words of answerWords) {
+    for (const word of words) holders.set(word, (holders.get(word) ?? 0) + 1);
+  }
+  const asked = [...new Set(questionWords)].sort((a, b) => a - b);
+  return answerWords.map((words) => asked.reduce((sum, word) => (words.has(word) ? sum + 1 / holders.get(word) : sum), 0));
+}
+
 // The indices of the CANDIDATES likest answers, likest first, the earlier of
 // equals first.
 export function candidates(alike) {
@@ -95,9 +111,13 @@ export function candidates(alike) {
 export function chooseAnswer(question, info, { asked, answerFeatures, encode, decodeAll, score }) {
   const { dictionary, maxlen_questions: questionLength, answers } = info;
   if (!Array.isArray(answers) || answers.length === 0) return NO_ANSWER;
-  const alike = likeness(asked, answerFeatures);
+  const words = textTokens(question, dictionary, CHAT_REMOVED);
+  const answerWords = answers.map(({ text, questions = [] }) => new Set(
+    [text, ...questions].flatMap((line) => textTokens(line, dictionary, CHAT_REMOVED))));
+  const shared = sharedWords(words, answerWords);
+  const alike = likeness(asked, answerFeatures).map((value, index) => shared[index] + value);
   const chosen = candidates(alike);
-  const states = encode(padTokens(textTokens(question, dictionary, CHAT_REMOVED), questionLength, 'post'));
+  const states = encode(padTokens(words, questionLength, 'post'));
   const outputs = decodeAll(chosen.map((index) => answers[index].tokens.slice(0, SCORED_STEPS)), states);
   const scores = chosen.map((index, row) => alike[index]
     + ENGINE_WEIGHT * answerScore(answers[index].tokens, outputs[row], score));
