@@ -28,6 +28,11 @@ WORDS = ["yes", "no", "up", "down", "left", "right", "go", "stop"]
 UNKNOWN = "_unknown_"
 # Words that are no command: those of the training clips, some of them near a
 # command (bed, dog, off, on, fight, top), and other ones for the test clips.
+# Trained without some of the training voices and words, the network named
+# 0.68 of those voices' commands and no command for 0.34 of their other
+# words with these 24 words, eight clips each; with twice the words (lift,
+# shop, town, goat, yet, ...) four clips each 0.62 and 0.32, six clips each
+# 0.60 and 0.47.
 UNKNOWN_TRAIN_WORDS = ["bed", "bird", "cat", "dog", "happy", "house", "tree", "wow", "one", "two", "three", "four",
                        "five", "six", "seven", "eight", "nine", "zero", "on", "off", "fight", "top", "learn", "follow"]
 UNKNOWN_TEST_WORDS = ["red", "green", "cup", "moon", "fish", "table", "hello", "water", "light", "done"]
