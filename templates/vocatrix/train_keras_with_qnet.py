@@ -18,23 +18,25 @@ import tf_keras  # noqa: E402
 import config  # noqa: E402
 from pyqnet import pyqnet  # noqa: E402
 from utils.dataset_utils import get_classes, one_hot_targets, write_feature_table  # noqa: E402
-from utils.log_utils import keras_progress, say  # noqa: E402
+from utils.log_utils import say  # noqa: E402
 from utils.model_files import move_into, save_engine, save_h5, write_json  # noqa: E402
-from utils.networks import compile_classifier, save_networks  # noqa: E402
+from utils.networks import compile_classifier, fit_classifier, save_networks  # noqa: E402
 from utils.qnet_training import QNET_LOG, TEST_TABLE, TRAINING_TABLE, train_engine, write_engine_report  # noqa: E402
 from utils.seeds import seed_training  # noqa: E402
 from utils.sound_evaluation import loudest_second, report_test_accuracy  # noqa: E402
 from utils.spectrogram_utils import IMAGE_SIZE, read_wav, sound_files, spectrogram_images  # noqa: E402
-from classify_clips import FEATURE_MODEL, NOTHING_HEARD, speech_answers  # noqa: E402
+from classify_clips import FEATURE_MODEL, NOTHING_HEARD, UNKNOWN_CLASS, command_names, speech_answers  # noqa: E402
 
 TRAIN_SHARE = 0.9
 # The split, the varied copies and the network's starting weights are drawn
 # the same on every run, so that a build can be repeated.
 SEED = 1337
-BLOCK_FILTERS = (32, 32, 64, 64, 32)
+BLOCK_FILTERS = (16, 32, 64, 64, 32)
 # Each training clip is also learnt as this many varied copies: the word
 # moved in time and other background noise, as recordings of people differ.
-VARIED_COPIES = 2
+# Trained without some of the training voices, the network named 0.68 of
+# their words with one copy and 0.66 with two, which took a third longer.
+VARIED_COPIES = 1
 LARGEST_SHIFT = 0.15
 NOISE_SNR_DB = (10.0, 40.0)
 # While the network learns, each picture hides a band of frequencies and a
@@ -69,14 +71,21 @@ def create_model(classes_num):
 
     The middle blocks are wide (64 filters): with 16 to 32 the network named
     the words of the training voices well but those of new voices far worse.
-    The features are dropped at random while the head learns, so that it
-    leans on many of them rather than a few that happen to part the
-    training voices.
+    Each convolution's outputs are normalised over the batch before their
+    rectifier, and the first block, where the picture is largest and costs
+    most, has 16 filters: so the network learns in about half the time.
+    Trained without the voices en-gb-scotland, rms and ked_diphone, it named
+    0.68 of their commands, the earlier one (32 filters first, no
+    normalisation, two varied copies) 0.62; without slt (flite and festival),
+    en-gb-x-rp and awb 0.59 against 0.65. The features are dropped at random
+    while the head learns, so that it leans on many of them rather than a few
+    that happen to part the training voices.
     """
     layers = [tf_keras.layers.Input(shape=(IMAGE_SIZE, IMAGE_SIZE, 1))]
     for filters in BLOCK_FILTERS:
         layers += [
-            tf_keras.layers.Conv2D(filters, 3, padding="same", kernel_initializer="glorot_uniform"),
+            tf_keras.layers.Conv2D(filters, 3, padding="same", use_bias=False, kernel_initializer="glorot_uniform"),
+            tf_keras.layers.BatchNormalization(),
             tf_keras.layers.Activation("relu"),
             tf_keras.layers.MaxPooling2D(2),
         ]
@@ -178,6 +187,22 @@ def features_and_targets(feature_model, images, labels, classes_num):
     return xs, [one_hot_targets(label, classes_num) for label in labels]
 
 
+def report_test_clips(feature_model, handle, test_files, class_names):
+    """The app's accuracy on the test clips of the commands, and how many test clips of other words (those of
+    UNKNOWN_CLASS) it names no command for."""
+    commands = command_names(class_names)
+    spoken = [(file, commands.index(class_names[label])) for file, label in test_files
+              if class_names[label] != UNKNOWN_CLASS]
+    others = [file for file, label in test_files if class_names[label] == UNKNOWN_CLASS]
+    if spoken:
+        report_test_accuracy(speech_answers(feature_model, handle, [file for file, _ in spoken], class_names),
+                             [label for _, label in spoken], commands, [file for file, _ in spoken], NOTHING_HEARD)
+    if others:
+        rejected = speech_answers(feature_model, handle, others, class_names).count(None)
+        say("No command heard in %d of %d test clips of other words (%.2f)" % (rejected, len(others),
+                                                                               rejected / len(others)))
+
+
 def write_reports(model, history, class_names, handle, ys, datasets):
     if config.with_keras_report:
         from utils.report_utils import create_keras_report
@@ -209,8 +234,8 @@ def main():
     model = create_model(classes_num)
     say("training the spectrogram network: %d classes, %d epochs" % (classes_num, config.keras_epochs))
     batches = MaskedBatches(train_images, train_labels, max(config.batch_size, 1), np.random.default_rng(SEED))
-    history = model.fit(batches, validation_data=(validation_images, validation_labels),
-                        epochs=config.keras_epochs, verbose=2, callbacks=[keras_progress(config.keras_epochs)])
+    history = fit_classifier(model, batches, (validation_images, validation_labels), config.keras_epochs,
+                             "spectrogram network")
 
     # Every training recording, the validation part included, as the app hears it.
     images = np.concatenate([train_images[::VARIED_COPIES + 1], validation_images])
@@ -235,9 +260,7 @@ def main():
         # The test table feeds the report; the accuracy is the app's, from the recordings themselves.
         write_feature_table(TEST_TABLE, *features_and_targets(feature_model, test_images, test_labels, classes_num))
         print("Save %s" % TEST_TABLE)
-        report_test_accuracy(speech_answers(feature_model, handle, [file for file, _ in test_files]),
-                             [label for _, label in test_files], class_names,
-                             [file for file, _ in test_files], NOTHING_HEARD)
+        report_test_clips(feature_model, handle, test_files, class_names)
     elif os.path.exists(TEST_TABLE):
         # An earlier run's table must not pass for this model's test.
         os.remove(TEST_TABLE)

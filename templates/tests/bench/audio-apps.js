@@ -8,6 +8,8 @@
 // with the first and the median later answer time, the accuracy with counts,
 // the confusion matrix, and how many answers the build side
 // (classify_clips.py, where the build's test accuracy comes from) gives alike.
+// The speech app's test clips of other words than the commands (the class
+// _unknown_, never shown) count apart: how many of them give nothing heard.
 // The answer times are also given as the page measures them, from the file
 // input's change to the end of the classification: setting a file from
 // Playwright takes tens of milliseconds of its own, which no person waits for.
@@ -20,6 +22,7 @@ const { startStaticServer } = require('../support/static-server');
 
 const TEMPLATES = path.resolve(__dirname, '..', '..');
 const NOTHING = { vocatrix: 'no command heard', voxident: 'no speaker recognised' };
+const UNKNOWN = '_unknown_';
 
 // Rows: the clips' classes; columns: the answers, the last one nothing heard.
 function confusionMatrix(labels, answers, classNames, nothing) {
@@ -59,7 +62,7 @@ async function reportPageTimes(page, name) {
 
 async function benchmark(name) {
   const template = path.join(TEMPLATES, name);
-  const { classes: classNames } = require(path.join(template, 'model', 'model_info.json'));
+  const classNames = require(path.join(template, 'model', 'model_info.json')).classes.filter((name) => name !== UNKNOWN);
   const server = await startStaticServer(template);
   const browser = await launchBrowser();
   try {
@@ -72,14 +75,22 @@ async function benchmark(name) {
     await recordPageTimes(page);
     const { results } = await timedRuns(`${name}: answer after a file is chosen`, clips, (clip) => classifySound(page, clip.file));
     await reportPageTimes(page, name);
-    const answers = results.map((shown) => shown.className);
-    const labels = clips.map((clip) => clip.label);
+    const known = clips.map((clip, i) => i).filter((i) => clips[i].label !== UNKNOWN);
+    const answers = known.map((i) => results[i].className);
+    const labels = known.map((i) => clips[i].label);
     const right = answers.filter((answer, i) => answer === labels[i]).length;
-    console.log(`${name}: ${right} of ${clips.length} test clips named right (${(right / clips.length).toFixed(3)}), `
+    console.log(`${name}: ${right} of ${known.length} test clips named right (${(right / known.length).toFixed(3)}), `
       + `${answers.filter((answer) => answer === NOTHING[name]).length} with nothing heard`);
     console.log(confusionMatrix(labels, answers, classNames, NOTHING[name]));
+    const others = results.filter((shown, i) => clips[i].label === UNKNOWN);
+    if (others.length) {
+      const rejected = others.filter((shown) => shown.className === NOTHING[name]).length;
+      console.log(`${name}: ${rejected} of ${others.length} test clips of other words with nothing heard `
+        + `(${(rejected / others.length).toFixed(3)}); named: ${others.filter((shown) => shown.className !== NOTHING[name])
+          .map((shown) => shown.className).join(', ') || 'none'}`);
+    }
     const built = buildSideAnswers(template, clips.map((clip) => clip.file));
-    const alike = clips.filter((clip, i) => built[clip.file] === answers[i]).length;
+    const alike = clips.filter((clip, i) => built[clip.file] === results[i].className).length;
     console.log(`${name}: the build side answers ${alike} of ${clips.length} clips alike`);
   } finally {
     await browser.close();

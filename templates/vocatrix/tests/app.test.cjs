@@ -1,9 +1,10 @@
 // The speech commands app in headless Chromium: test clips (voices that no
 // training clip comes from) in, spoken words out, the same as the build
-// names them, with the first and later answer times; a clip longer than a
-// second, silence and noise, a file that is no sound, "no result" from an
-// engine with nothing positive, a recording from the fake microphone, a
-// phone-wide screen, and offline start.
+// names them, with the first and later answer times; other words than the
+// commands name no command, and the class they are learnt as is never shown;
+// a clip longer than a second, silence and noise, a file that is no sound,
+// "no result" from an engine with nothing positive, a recording from the fake
+// microphone, a phone-wide screen, and offline start.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -23,11 +24,16 @@ const { readWav16 } = require('../../tests/support/audio-features');
 const { REPOSITORY } = require('../../tests/support/shared-list');
 
 const TEMPLATE = path.resolve(__dirname, '..');
-const { classes: CLASS_NAMES } = JSON.parse(fs.readFileSync(path.join(TEMPLATE, 'model', 'model_info.json'), 'utf8'));
+const { classes: ENGINE_CLASSES } = JSON.parse(fs.readFileSync(path.join(TEMPLATE, 'model', 'model_info.json'), 'utf8'));
+const UNKNOWN = '_unknown_';
+const CLASS_NAMES = ENGINE_CLASSES.filter((name) => name !== UNKNOWN);
 const NOTHING = 'no command heard';
-// The build names 174 of the 200 test clips right (model/training.log), and
-// the app must name each as the build does.
-const LEAST_ACCURACY = 0.85;
+// The build names 157 of the 200 test clips of the commands right and
+// names no command for 24 of the 50 test clips of other words (words and
+// voices of no training clip; model/training.log); the app must name each
+// clip as the build does.
+const LEAST_ACCURACY = 0.75;
+const LEAST_REJECTED = 0.4;
 
 const serveTrainedApp = () => serveTemplateApp(TEMPLATE);
 
@@ -38,10 +44,10 @@ function zeroEngineModelFolder() {
     fs.copyFileSync(path.join(TEMPLATE, 'model', name), path.join(folder, name));
   }
   const routine = fs.readFileSync(path.join(REPOSITORY, 'engine', 'js', 'qnet_predict.js'), 'utf8');
-  const data = engineData(128, CLASS_NAMES.map(() => 0));
+  const data = engineData(128, ENGINE_CLASSES.map(() => 0));
   fs.writeFileSync(path.join(folder, 'qnet_model.js'), `${routine}
 export const qnet = {
-  LAYERS: 1, NEURONS: 3, PSTEP: 4, NVARS: 128, NCLASS: ${CLASS_NAMES.length}, data: [${data.join(', ')}],
+  LAYERS: 1, NEURONS: 3, PSTEP: 4, NVARS: 128, NCLASS: ${ENGINE_CLASSES.length}, data: [${data.join(', ')}],
   Predict(inp) { return QNetPredict(inp, this.NCLASS, this.NVARS, this.LAYERS, this.NEURONS, this.PSTEP, this.data); },
 };
 `);
@@ -52,7 +58,12 @@ test('the app names every test clip as the build does; longer clips, silence, no
   const app = await openApp(serveTrainedApp());
   try {
     const { clips, results, right } = await classifyTestClips(app.page, TEMPLATE, 'speech commands', CLASS_NAMES, NOTHING);
-    assert.ok(right / clips.length >= LEAST_ACCURACY, `${right} of ${clips.length} right`);
+    const others = results.filter((_, i) => clips[i].label === UNKNOWN);
+    const commands = clips.length - others.length;
+    assert.ok(right / commands >= LEAST_ACCURACY, `${right} of ${commands} right`);
+    const rejected = others.filter((shown) => shown.className === NOTHING).length;
+    assert.ok(others.length > 0 && rejected / others.length >= LEAST_REJECTED, `${rejected} of ${others.length} other words`);
+    assert.ok(!(await app.page.textContent('body')).includes(UNKNOWN), 'the page shows the class of other words');
     const built = buildSideAnswers(TEMPLATE, clips.map((clip) => clip.file));
     clips.forEach((clip, i) => assert.equal(results[i].className, built[clip.file], clip.file));
 

@@ -1,7 +1,8 @@
 // The speech app's models: loaded into a worker, asked for one clip at a time.
 import { heard, loudestSecond, readWavFile } from './audio.js';
 import { address, readClassNames } from './model-info.js';
-import { classificationResult, nothingFound } from './result-interpretation.js';
+import { commandNames, commandResult } from './commands.js';
+import { nothingFound } from './result-interpretation.js';
 import { DetectorWorker } from './worker-client.js';
 import workerUrl from './model-worker.js?worker&url';
 
@@ -17,7 +18,8 @@ export async function loadModel() {
     classNames,
     warmUpSamples,
   });
-  return { classNames, worker };
+  // classNames: the commands the page shows; engineClassNames: all the engine's classes.
+  return { classNames: commandNames(classNames), engineClassNames: classNames, worker };
 }
 
 // A clip longer than a second is classified by its loudest second, where the
@@ -26,5 +28,5 @@ export async function predictAudio(model, audioUrl) {
   const second = loudestSecond(await readWavFile(audioUrl));
   if (!heard(second)) return nothingFound(model.classNames, NOTHING_HEARD);
   const outputs = await model.worker.predict({ data: second });
-  return classificationResult(outputs, model.classNames, NOTHING_HEARD);
+  return commandResult(outputs, model.engineClassNames, NOTHING_HEARD);
 }
