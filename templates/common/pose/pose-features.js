@@ -143,6 +143,11 @@
   // renders: at 0.3 all kept; at 0.5005 51 faces
   // and 74 hands; 0.502 31 and 74; 0.52 12 and 72; 0.53 12 and 70.
   const HAND_LANDMARK_SCORE = 0.52;
+  // A look that scores this (near the most the network gives) is taken as
+  // it is, without the looks at the further scales: on the validation
+  // renders as many named right (64 of 68) as with every scale, and the
+  // wider look skipped for about half of the hands (0.70: 63 of 68).
+  const HAND_SURE_SCORE = 0.72;
 
   // The square of `size` pixels that shows the hand of `landmarks` upright
   // in its middle: transform, the 8 numbers of tf.image.transform that take
@@ -192,14 +197,16 @@
     }
   }
 
-  // The second look at each of HAND_CROP_SCALES: the hand the network scores
-  // highest (the first scale on a tie), or null when no look reaches
-  // HAND_LANDMARK_SCORE (no hand after all).
+  // The second look at each of HAND_CROP_SCALES until one scores
+  // HAND_SURE_SCORE: the hand the network scores highest (the first scale on
+  // a tie), or null when no look reaches HAND_LANDMARK_SCORE (no hand after
+  // all).
   async function lookAgain(human, frame, hand) {
     let best = null;
     for (const scale of HAND_CROP_SCALES) {
       const look = await lookAt(human, frame, hand, scale);
       if (look && look.score >= HAND_LANDMARK_SCORE && (!best || look.score > best.score)) best = look;
+      if (best && best.score >= HAND_SURE_SCORE) break;
     }
     return best && best.hand;
   }
@@ -425,6 +432,7 @@
     turnBack,
     HAND_CROP_SCALES,
     HAND_LANDMARK_SCORE,
+    HAND_SURE_SCORE,
     uprightSquare,
     detectHands,
     uprightLandmarks,

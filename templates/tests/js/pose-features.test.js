@@ -8,7 +8,7 @@ const tf = require('@tensorflow/tfjs');
 const {
   handsFromDetection, handFeatures, poseFromDetection, bodyFeatures, bodyBox, adjacentKeyPoints,
   convertRawResultToTrainData, placeHands, detectHands, uprightSquare, HAND_MARGIN, HAND_CROP_SCALES, HAND_CLOSER_SHARE,
-  HAND_LANDMARK_SCORE,
+  HAND_LANDMARK_SCORE, HAND_SURE_SCORE,
 } = require('../../common/pose/pose-features');
 
 // 21 landmarks: landmark i at (100 + 10 i, 50 + 5 i + 7 (i mod 3)), z = i.
@@ -275,7 +275,7 @@ test('a second look at the found hand: its landmarks, or no hand when its score 
 
 // A detector whose landmark network answers its looks in turn: look k
 // scores raws[k] (before the sigmoid) and puts every landmark at the point
-// (k + 1, k + 1) of its square.
+// (k + 1, k + 1) of its square; looks() says how many it took.
 function detectorScoringLooks(raws) {
   const detector = brightPixelDetector();
   let look = 0;
@@ -291,6 +291,7 @@ function detectorScoringLooks(raws) {
       },
     },
   };
+  detector.looks = () => look;
   return detector;
 }
 
@@ -308,15 +309,22 @@ test('the second look at every scale: the landmarks of the best scored look that
   const picture = pictureWithBrightPixel(5, 7);
   const [first] = await detectHands(brightPixelDetector(), picture, { again: false });
   const others = Array(HAND_CROP_SCALES.length - 2).fill(-9);
-  for (const [name, raws, kept] of [
-    ['the second scale scores higher', [0, 2, ...others], 1],
-    ['the first scale scores higher', [2, 0, ...others], 0],
-    ['a tie keeps the first scale', [1, 1, ...others], 0],
-    ['only the second reaches the score', [below, above, ...others], 1],
+  const logit = (score) => Math.log(score / (1 - score));
+  // Scores between the two: every scale is looked at.
+  const [fair, good] = [0.6, 0.65].map(logit);
+  assert.ok(HAND_LANDMARK_SCORE < 0.6 && HAND_SURE_SCORE > 0.65);
+  for (const [name, raws, kept, looks] of [
+    ['the second scale scores higher', [fair, good, ...others], 1, HAND_CROP_SCALES.length],
+    ['the first scale scores higher', [good, fair, ...others], 0, HAND_CROP_SCALES.length],
+    ['a tie keeps the first scale', [fair, fair, ...others], 0, HAND_CROP_SCALES.length],
+    ['only the second reaches the score', [below, above, ...others], 1, HAND_CROP_SCALES.length],
+    ['a sure first look ends the looks', [logit(HAND_SURE_SCORE) + 0.01, 9, ...others], 0, 1],
   ]) {
-    const [closer] = await detectHands(detectorScoringLooks(raws), picture);
+    const detector = detectorScoringLooks(raws);
+    const [closer] = await detectHands(detector, picture);
     assert.deepEqual(closer.landmarks, landmarksOfLook(first, kept), name);
     assert.equal(closer.handInViewConfidence, first.handInViewConfidence, name);
+    assert.equal(detector.looks(), looks, name);
   }
   picture.dispose();
 });
