@@ -214,19 +214,18 @@ def write_reports(model, history, class_names, handle, ys, datasets):
         write_engine_report(QNET_REPORT, handle, class_names, ys)
 
 
-def main():
-    seed_training()
-    class_names = get_classes(config.train_path)
-    classes_num = len(class_names)
-    if classes_num < 2:
-        sys.exit("%s: at least two class folders are needed, found %d." % (config.train_path, classes_num))
-    files = sound_files(config.train_path, class_names)
+def train_models(files, class_names, model_path, engine_log):
+    """Trains the spectrogram network on `files` ((file, class index) pairs; TRAIN_SHARE of them, drawn by SEED,
+    to learn from, the rest to judge each epoch by), saves it and its feature network in `model_path` and trains
+    the engine on the features of every recording (its progress to `engine_log`, or none). Returns the network,
+    its Keras history, the feature network, the engine's handle, and the pictures, labels and engine targets of
+    the recordings."""
+    files = list(files)
     random.Random(SEED).shuffle(files)
     cut = int(len(files) * TRAIN_SHARE)
     print("Training set size", cut)
     print("Validation set size", len(files) - cut)
-    test_files = sound_files(config.test_path, class_names) if os.path.isdir(config.test_path) else []
-    print("Test set size", len(test_files))
+    classes_num = len(class_names)
 
     say("computing the spectrograms of %d recordings and %d varied copies" % (len(files), cut * VARIED_COPIES))
     train_images, train_labels = spectrograms(files[:cut], np.random.default_rng(SEED))
@@ -240,12 +239,25 @@ def main():
     # Every training recording, the validation part included, as the app hears it.
     images = np.concatenate([train_images[::VARIED_COPIES + 1], validation_images])
     labels = np.concatenate([train_labels[::VARIED_COPIES + 1], validation_labels])
-    feature_model = scaled_features(save_networks(model, config.model_path), images)
-    save_h5(feature_model, os.path.join(config.model_path, FEATURE_MODEL))
+    feature_model = scaled_features(save_networks(model, model_path), images)
+    save_h5(feature_model, os.path.join(model_path, FEATURE_MODEL))
 
     xs, ys = features_and_targets(feature_model, images, labels, classes_num)
-    handle = train_engine(xs, ys, classes_num, config.qnet_epochs, QNET_LOG if config.with_qnet_report else None,
-                          intervals=FEATURE_INTERVALS)
+    handle = train_engine(xs, ys, classes_num, config.qnet_epochs, engine_log, intervals=FEATURE_INTERVALS)
+    return model, history, feature_model, handle, images, labels, ys
+
+
+def main():
+    seed_training()
+    class_names = get_classes(config.train_path)
+    classes_num = len(class_names)
+    if classes_num < 2:
+        sys.exit("%s: at least two class folders are needed, found %d." % (config.train_path, classes_num))
+    test_files = sound_files(config.test_path, class_names) if os.path.isdir(config.test_path) else []
+    print("Test set size", len(test_files))
+    model, history, feature_model, handle, images, labels, ys = train_models(
+        sound_files(config.train_path, class_names), class_names, config.model_path,
+        QNET_LOG if config.with_qnet_report else None)
 
     write_json(MODEL_INFO, {"id": str(int(time.time() * 1000)), "type": "keras-with-qnet", "classes": class_names})
     save_engine(pyqnet, handle, config.model_path)

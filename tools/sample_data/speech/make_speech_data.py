@@ -53,6 +53,8 @@ TEST = {
 }
 TRAIN_STYLE = Style(speed=(0.85, 1.15), pitch=(-300, 300), level=(2.0, 20.0), snr=(10.0, 40.0), reverb=0.3)
 TEST_STYLE = Style(speed=(0.9, 1.1), pitch=(-200, 200), level=(2.0, 15.0), snr=(15.0, 40.0), reverb=0.2)
+# How many clips of each command and of other words the sample sets hold.
+COUNTS = {"train": 150, "test": 25, "unknown_train": 192, "unknown_test": 50}
 DEFAULT_OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "templates", "vocatrix")
 
 
@@ -71,6 +73,12 @@ def random_voice(rng, voices, test):
     return (kind, name)
 
 
+def voice_of(job):
+    """The voice that speaks a job's clip: the first draw from the clip's own seed."""
+    seed, _, _, test = job
+    return random_voice(random.Random(seed), TEST if test else TRAIN, test)
+
+
 def render(job):
     seed, word, target, test = job
     rng = random.Random(seed)
@@ -80,7 +88,6 @@ def render(job):
 
 def jobs_of_set(out, name, count, rng):
     folder = os.path.join(out, "data", name)
-    shutil.rmtree(folder, ignore_errors=True)
     return [(rng.getrandbits(64), word, os.path.join(folder, word, "%s_%03d.wav" % (word, number)), name == "test")
             for word in WORDS for number in range(1, count + 1)]
 
@@ -93,25 +100,36 @@ def unknown_jobs(out, name, count, words, rng):
             for index in range(count)]
 
 
+def all_jobs(out, train, test, unknown_train, unknown_test):
+    """(seed, word, target file, whether a test clip) of every clip, in the order their seeds are drawn: `train`
+    and `test` clips of each command, `unknown_train` and `unknown_test` clips of other words."""
+    rng = random.Random(SEED)
+    jobs = jobs_of_set(out, "train", train, rng)
+    jobs += jobs_of_set(out, "test", test, rng)
+    jobs.append((rng.getrandbits(64), "yes", os.path.join(out, "test.wav"), True))
+    # Drawn after the commands' clips, which therefore stay as they were before there were other words.
+    jobs += unknown_jobs(out, "train", unknown_train, UNKNOWN_TRAIN_WORDS, rng)
+    jobs += unknown_jobs(out, "test", unknown_test, UNKNOWN_TEST_WORDS, rng)
+    return jobs
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--train", type=int, default=150, help="clips per word in data/train")
-    parser.add_argument("--test", type=int, default=25, help="clips per word in data/test")
-    parser.add_argument("--unknown-train", type=int, default=192, help="clips of other words in data/train")
-    parser.add_argument("--unknown-test", type=int, default=50, help="clips of other words in data/test")
+    parser.add_argument("--train", type=int, default=COUNTS["train"], help="clips per word in data/train")
+    parser.add_argument("--test", type=int, default=COUNTS["test"], help="clips per word in data/test")
+    parser.add_argument("--unknown-train", type=int, default=COUNTS["unknown_train"],
+                        help="clips of other words in data/train")
+    parser.add_argument("--unknown-test", type=int, default=COUNTS["unknown_test"],
+                        help="clips of other words in data/test")
     parser.add_argument("--out", default=DEFAULT_OUT, help="the template folder")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="clips made at once")
     arguments = parser.parse_args()
     require_tools()
     if not VARIANTS:
         raise SystemExit("espeak-ng's voice variants are missing: apt-get install espeak-ng-data")
-    rng = random.Random(SEED)
-    jobs = jobs_of_set(arguments.out, "train", arguments.train, rng)
-    jobs += jobs_of_set(arguments.out, "test", arguments.test, rng)
-    jobs.append((rng.getrandbits(64), "yes", os.path.join(arguments.out, "test.wav"), True))
-    # Drawn after the commands' clips, which therefore stay as they were before there were other words.
-    jobs += unknown_jobs(arguments.out, "train", arguments.unknown_train, UNKNOWN_TRAIN_WORDS, rng)
-    jobs += unknown_jobs(arguments.out, "test", arguments.unknown_test, UNKNOWN_TEST_WORDS, rng)
+    jobs = all_jobs(arguments.out, arguments.train, arguments.test, arguments.unknown_train, arguments.unknown_test)
+    for name in ("train", "test"):
+        shutil.rmtree(os.path.join(arguments.out, "data", name), ignore_errors=True)
     # Each clip draws from its own seed, so the clips are the same however many are made at once.
     with ProcessPoolExecutor(arguments.jobs) as pool:
         list(pool.map(render, jobs, chunksize=8))
