@@ -15,11 +15,19 @@ CLASSIFIER_FILTERS = 256
 # tests/practice_questions.csv (84 in-topic and 23 other questions; at the share of 45 %: 74 and 16 right,
 # against 72 and 15), in half the time.
 CLASSIFIER_EPOCHS = 50
-# The classifier's engine keeps 16 equal intervals per feature instead of one per training value, which
-# fits the training questions alone: on those questions, from one trained network, at the share of 45 %,
-# 75 in-topic questions got their topic and 14 others the fallback, against 73 and 11 with intervals grown
-# from the training values (8 intervals: 66 and 17; 32: 68 and 11).
-CLASSIFIER_ENGINE_INTERVALS = 16
+# Besides the training questions' targets, the classifier's engine learns the network's outputs on copies of
+# those questions that each miss a word: from the training questions alone it fitted them and named a wrong
+# topic for new phrasings that the network named right. It keeps 8 equal intervals per feature. On
+# tests/threshold_questions.csv and tests/practice_questions.csv (84 in-topic, 23 other questions), from one
+# trained network, at the share of 45 %: 75 in-topic questions got their topic, 1 another topic, and 20 others
+# the fallback, against 74, 5 and 16 from the training questions alone with 16 intervals (with the copies and
+# 16 intervals: 76, 3 and 15; 12 intervals: 74, 2 and 15). Learning the network's outputs on the training
+# questions too did a little better there (77, 0 and 20) but gave a topic to questions of off_topic.txt that
+# the network does not fit.
+CLASSIFIER_ENGINE_INTERVALS = 8
+CLASSIFIER_ENGINE_LEARNS_COPIES = True
+# The batch size of the question classifier's epochs when config.py names none: the module's own default.
+CLASSIFIER_BATCH_SIZE = 1
 # A topic network learns all conversations of its topic in one batch per epoch,
 # with a learning rate to match: the same epochs as one conversation per step
 # would take, in a twelfth of the time on a dozen conversations.

@@ -17,11 +17,30 @@ os.environ["TF_USE_LEGACY_KERAS"] = "1"
 
 import config  # noqa: E402
 from chatbot_data import OFF_TOPIC, QUESTION_TABLE, read_models_list, read_off_topic  # noqa: E402
-from model import CLASSIFIER_ENGINE_INTERVALS, CLASSIFIER_EPOCHS, CLASSIFIER_FILTERS  # noqa: E402
+from model import (  # noqa: E402
+    CLASSIFIER_BATCH_SIZE,
+    CLASSIFIER_ENGINE_INTERVALS,
+    CLASSIFIER_ENGINE_LEARNS_COPIES,
+    CLASSIFIER_EPOCHS,
+    CLASSIFIER_FILTERS,
+)
 from pyqnet import pyqnet  # noqa: E402
 from utils.text_classifier import TextClassifierSettings, train_text_classifier  # noqa: E402
 from utils.seeds import seed_training  # noqa: E402
 from utils.text_utils import CHAT_REMOVED, read_text_table  # noqa: E402
+
+
+def classifier_settings():
+    """The classifier's settings from config.py; a batch size that config.py leaves out is the module's default,
+    as the host's option table has it."""
+    return TextClassifierSettings(
+        model_path=config.model_path_classification, max_features=config.max_features,
+        sequence_length=config.sequence_length, removed=CHAT_REMOVED, filters=CLASSIFIER_FILTERS,
+        keras_epochs=CLASSIFIER_EPOCHS, qnet_epochs=config.qnet_epochs,
+        batch_size=getattr(config, "batch_size", CLASSIFIER_BATCH_SIZE),
+        with_keras_report=config.with_keras_report, with_qnet_report=config.with_qnet_report,
+        report_subject="Chatbot question classification", engine_intervals=CLASSIFIER_ENGINE_INTERVALS,
+        engine_learns_network_on_copies=CLASSIFIER_ENGINE_LEARNS_COPIES)
 
 
 def main():
@@ -29,12 +48,7 @@ def main():
     topics = [entry["name"] for entry in read_models_list()]
     rows = read_text_table(QUESTION_TABLE)
     random.shuffle(rows)
-    settings = TextClassifierSettings(
-        model_path=config.model_path_classification, max_features=config.max_features,
-        sequence_length=config.sequence_length, removed=CHAT_REMOVED, filters=CLASSIFIER_FILTERS,
-        keras_epochs=CLASSIFIER_EPOCHS, qnet_epochs=config.qnet_epochs, batch_size=config.batch_size,
-        with_keras_report=config.with_keras_report, with_qnet_report=config.with_qnet_report,
-        report_subject="Chatbot question classification", engine_intervals=CLASSIFIER_ENGINE_INTERVALS)
+    settings = classifier_settings()
     try:
         off_topic = read_off_topic()
     except (OSError, UnicodeDecodeError) as error:

@@ -118,3 +118,22 @@ print("same")
                             capture_output=True, text=True, timeout=300)
     assert result.returncode == 0, result.stderr[-3000:]
     assert result.stdout.strip().endswith("same")
+
+
+@pytest.mark.parametrize("line, batch_size", [
+    ("batch_size = 16\n", 16),
+    ("", 1),  # a hand-edited config.py without the key: the module's default, as the host's option table has it
+])
+def test_the_question_classifier_takes_its_batch_size_from_config_or_the_default(tmp_path, line, batch_size):
+    for name in ("chatbot_data.py", "model.py", "train_keras_with_qnet_classification.py"):
+        shutil.copy(os.path.join(TEMPLATE, name), tmp_path / name)
+    shutil.copytree(os.path.join(COMMON_PYTHON, "utils"), tmp_path / "utils")
+    shutil.copytree(os.path.join(TEMPLATE, "pyqnet"), tmp_path / "pyqnet")
+    with open(os.path.join(TEMPLATE, "config.py"), encoding="utf-8") as source:
+        config = [text for text in source if not text.startswith("batch_size")]
+    (tmp_path / "config.py").write_text("".join(config) + line, encoding="utf-8")
+    result = subprocess.run([sys.executable, "-c", "from train_keras_with_qnet_classification import "
+                             "classifier_settings; print(classifier_settings().batch_size)"],
+                            cwd=str(tmp_path), capture_output=True, text=True, timeout=120)
+    assert result.returncode == 0, result.stderr
+    assert result.stdout.split()[-1] == str(batch_size)

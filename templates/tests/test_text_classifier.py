@@ -1,16 +1,21 @@
 """The text classifiers' shared pieces: the word vectors, the network over them, and the result rule that the
 build's test figures share with the apps."""
+import json
 import os
+import subprocess
+import sys
 
 import numpy as np
 import pytest
 
-from conftest import TEMPLATES
+from conftest import COMMON_PYTHON, TEMPLATES
+from test_qnet_training import staged_pyqnet_folder
 from utils.text_classifier import (
     NO_KNOWN_WORDS,
     classify_text,
     confusion_lines,
     create_text_network,
+    one_word_less_copies,
     even_targets,
     half_precision,
     mixed_in,
@@ -134,3 +139,66 @@ def test_texts_of_no_class_learn_even_shares_in_a_seeded_order_among_the_others(
     assert (last >= 1000).any() and (last < 1000).any()
     again, _ = mixed_in(sequences, one_hot([k % 3 for k in range(90)], 3), others, even_targets(30, 3))
     assert np.array_equal(again, x)
+
+
+def test_the_copies_of_training_texts_that_miss_one_word():
+    x = np.asarray([[0, 0, 5, 6, 7], [0, 0, 0, 8, 9], [1, 2, 3, 4, 4]], dtype="float32")
+    copies = one_word_less_copies(x, 5).astype(int).tolist()
+    assert copies == [
+        [0, 0, 0, 6, 7], [0, 0, 0, 5, 7], [0, 0, 0, 5, 6],  # three words: each left out once
+        # two words keep no copy; a repeated word is left out once for each place it holds
+        [0, 2, 3, 4, 4], [0, 1, 3, 4, 4], [0, 1, 2, 4, 4], [0, 1, 2, 3, 4], [0, 1, 2, 3, 4],
+    ]
+
+
+WORDS = ["oil", "prices", "rise", "fall", "team", "wins", "cup", "final"]
+ROWS = [("markets", "oil prices rise"), ("markets", "oil prices fall"), ("markets", "prices rise"),
+        ("sport", "team wins cup"), ("sport", "team wins final"), ("sport", "cup final")]
+
+
+def engine_table(path):
+    with open(path, encoding="utf-8") as table:
+        header = table.readline().strip().split(",")
+        outputs = [k for k, name in enumerate(header) if name.startswith("out")]
+        return [[float(line.split(",")[k]) for k in outputs] for line in table if line.strip()]
+
+
+TRAIN = """
+import json, os, sys
+os.environ["TF_USE_LEGACY_KERAS"] = "1"
+sys.path[:0] = [%r, %r]
+import numpy as np, tf_keras
+from pyqnet import pyqnet
+from utils.text_classifier import TextClassifierSettings, one_word_less_copies, train_text_classifier
+from utils.text_utils import CHAT_REMOVED
+settings = TextClassifierSettings(
+    model_path="model", max_features=9, sequence_length=4, removed=CHAT_REMOVED, filters=4, keras_epochs=2,
+    qnet_epochs=3, batch_size=2, with_keras_report=False, with_qnet_report=False, report_subject="test",
+    engine_intervals=8, engine_learns_network_on_copies=sys.argv[1] == "1")
+train_text_classifier(pyqnet, settings, ["markets", "sport"], %r, vectors="vectors.npz")
+network = tf_keras.models.load_model(os.path.join("model", "keras_model_with_dense.h5"), compile=False)
+# the copies of "oil prices rise"
+outputs = np.asarray(network(one_word_less_copies(np.asarray([[0, 1, 2, 3]], dtype="float32"), 4))) * 100
+print(json.dumps(outputs.tolist()))
+"""
+
+
+@pytest.mark.parametrize("learns_network", [False, True])
+def test_the_engine_learns_the_targets_and_the_networks_outputs_on_the_copies(tmp_path, learns_network):
+    write_vectors(tmp_path / "vectors.npz", WORDS, np.random.default_rng(1).normal(size=(len(WORDS), 6)))
+    script = TRAIN % (COMMON_PYTHON, staged_pyqnet_folder(), ROWS)
+    result = subprocess.run([sys.executable, "-c", script, "1" if learns_network else "0"], cwd=str(tmp_path),
+                            capture_output=True, text=True, timeout=300)
+    assert result.returncode == 0, result.stderr
+    outputs = json.loads(result.stdout.strip().splitlines()[-1])
+    targets = engine_table(tmp_path / "training_data.csv")
+    # The training texts keep their targets, first
+    assert sorted(map(tuple, targets[:len(ROWS)])) == sorted([(100.0, 0.0)] * 3 + [(0.0, 100.0)] * 3)
+    copies = targets[len(ROWS):]
+    if not learns_network:
+        assert copies == []
+        return
+    assert len(copies) == 4 * 3  # four texts of three words, three copies each
+    assert all(0.0 < value < 100.0 for row in copies for value in row)
+    for expected in outputs:
+        assert any(np.allclose(row, expected, atol=1e-3) for row in copies)

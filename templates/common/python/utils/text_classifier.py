@@ -27,6 +27,8 @@ from utils.text_utils import WORD_VECTORS, app_tokens, pad, percentages, read_wo
 
 KERNEL_WIDTH = 4
 VALIDATION_SPLIT = 0.1
+# The fewest words of a training text whose one-word-less copies the engine learns (one_word_less_copies).
+MIN_WORDS_TO_DROP = 3
 # What the apps say, instead of a class, of a text in which no word is known.
 NO_KNOWN_WORDS = "no known words"
 
@@ -46,6 +48,9 @@ class TextClassifierSettings:
     report_subject: str  # "Headline classification" names "Keras (Headline classification).pdf"
     # Equal intervals per engine input (qnet_training.train_engine); 0: grown from the training values.
     engine_intervals: int = 0
+    # The engine also learns the network's outputs on copies of the training texts that miss a word
+    # (one_word_less_copies).
+    engine_learns_network_on_copies: bool = False
 
 
 def create_text_network(embedding_rows, sequence_length, filters, classes_num):
@@ -174,6 +179,24 @@ def token_rows(rows, dictionary, sequence_length, removed, source):
     return kept
 
 
+def one_word_less(sequence, sequence_length):
+    """The copies of a token sequence (padded in front) that each miss one of its words; none for fewer than
+    MIN_WORDS_TO_DROP words, whose copies would say too little to keep their class."""
+    tokens = [token for token in sequence if token != 0]
+    if len(tokens) < MIN_WORDS_TO_DROP:
+        return []
+    return [pad(tokens[:i] + tokens[i + 1:], sequence_length, front=True) for i in range(len(tokens))]
+
+
+def one_word_less_copies(x, sequence_length):
+    """Every one-word-less copy of each sequence of `x`, in order. With the network's outputs on them, phrasings
+    the network never saw, the engine learns more of what the network knows than from the training texts alone,
+    whose own targets it keeps."""
+    copies = [copy for sequence in np.asarray(x).astype(int).tolist() for copy in one_word_less(sequence,
+                                                                                               sequence_length)]
+    return np.asarray(copies, dtype="float32").reshape(-1, sequence_length)
+
+
 def mixed_in(sequences, targets, others, other_targets):
     """The rows of both sets in one seeded order, so that the validation split, the last rows, holds both."""
     order = np.random.default_rng(0).permutation(len(sequences) + len(others))
@@ -215,6 +238,10 @@ def train_text_classifier(pyqnet, settings, class_names, train_rows, test_rows=N
     half_precision(model)
     feature_model = save_networks(model, settings.model_path)
 
+    copies = one_word_less_copies(x, settings.sequence_length) if settings.engine_learns_network_on_copies else []
+    if len(copies):
+        x = np.concatenate([x, copies])
+        y = np.concatenate([y, np.asarray(model(copies, training=False))])
     xs = features_of(feature_model, x)
     ys = (y * 100.0).tolist()
     handle = train_engine(xs, ys, classes_num, settings.qnet_epochs, QNET_LOG if settings.with_qnet_report else None,
