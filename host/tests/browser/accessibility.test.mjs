@@ -115,8 +115,11 @@ test('a face project from the keyboard: classes soon after the skip link, named 
     await page.waitForSelector('#technical-files[open] .tree-item[aria-current="true"]');
 
     // A picture of the class: its thumbnail takes focus, Enter opens the picture.
+    // Choosing a class draws its examples anew, also when it was chosen
+    // already: wait for the new ones, not the old ones about to go.
+    await page.evaluate(() => document.querySelector('#examples')?.setAttribute('data-replaced', ''));
     await page.click('button.class[data-path$="/train/officer"]');
-    await page.waitForSelector('#examples .example a');
+    await page.waitForSelector('#examples:not([data-replaced]) .example a');
     // The example's own stop for the keyboard: the thumbnail, or the example
     // around it where examples are chosen from the keyboard too.
     assert.ok(await page.$eval('#examples .example', (example) => {
