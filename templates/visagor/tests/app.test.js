@@ -128,10 +128,10 @@ test('the page fits a 360 px wide phone screen and keeps its desktop size at 480
       image: document.getElementById('image').getBoundingClientRect().width,
     }));
     // A wide picture: 720 x 360 on the desktop, far wider than a phone.
-    const wide = path.join(os.tmpdir(), `visagor-wide-${process.pid}.png`);
-    await sharp({ create: { width: 800, height: 400, channels: 3, background: '#336699' } }).png().toFile(wide);
-    await page.setInputFiles('#upload-file', wide);
-    fs.rmSync(wide);
+    // Given as bytes: a file on the disk is read by the page only later, so
+    // removing it at once raced with that read.
+    const wide = await sharp({ create: { width: 800, height: 400, channels: 3, background: '#336699' } }).png().toBuffer();
+    await page.setInputFiles('#upload-file', { name: 'wide.png', mimeType: 'image/png', buffer: wide });
     await page.waitForFunction(() => document.getElementById('canvas').width === 720, null, { timeout: TIMEOUT });
 
     await page.setViewportSize({ width: 360, height: 740 });
