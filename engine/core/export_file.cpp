@@ -21,14 +21,17 @@ bool EndsWith(const std::string& text, const std::string& tail) {
 // The numbers with four decimals, each followed by ", ", breaking the line as
 // soon as it reaches 80 characters; `line` holds the text the first line
 // starts with and the last number is followed by `close`.
-// Bounds are rounded so that they do not drop below an input they held.
+// The apps round every input to four decimals before evaluating an export,
+// and the builds train and evaluate the engine on the same rounded values;
+// bounds are rounded down to that grid so that each rounded input falls in
+// the interval the engine gives it.
 std::string WrappedNumbers(const std::vector<double>& data, const std::vector<bool>& bounds, std::string line,
                            const std::string& close) {
   std::string text;
   for (std::size_t i = 0; i < data.size(); ++i) {
     if (!std::isfinite(data[i]))
       throw Error("the model holds a value that is not a finite number; nothing was exported");
-    line += bounds[i] ? FormatFixedNotBelow(data[i], 4) : FormatFixed(data[i], 4);
+    line += bounds[i] ? FormatFixedNotAbove(data[i], 4) : FormatFixed(data[i], 4);
     if (i + 1 == data.size()) break;
     line += ", ";
     if (line.size() >= 80) {

@@ -37,15 +37,17 @@ std::string FormatGeneralNotBelow(double value) {
   return FormatGeneral(back);
 }
 
-std::string FormatFixedNotBelow(double value, int decimals) {
+std::string FormatFixedNotAbove(double value, int decimals) {
   std::string text = FormatFixed(value, decimals);
   double back = 0.0;
-  if (decimals <= 0 || !std::isfinite(value) || std::fabs(value) >= 1e14 || (ParseNumber(text, back) && back >= value))
+  // From 1e14 on a double is coarser than the last decimal and reads back as itself.
+  if (decimals <= 0 || !std::isfinite(value) || std::fabs(value) >= 1e14 || (ParseNumber(text, back) && back <= value))
     return text;
-  // One step up in the last decimal.
+  // The nearest text read back above the value: one step down in the last
+  // decimal lies at least half a step below it.
   std::string digits = text;
   digits.erase(digits.find('.'), 1);
-  const long long scaled = std::stoll(digits) + 1;
+  const long long scaled = std::stoll(digits) - 1;
   const long long unit = static_cast<long long>(std::pow(10, decimals));
   const long long magnitude = scaled < 0 ? -scaled : scaled;
   std::string fraction = std::to_string(magnitude % unit);

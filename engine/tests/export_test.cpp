@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -95,10 +97,73 @@ TEST(Export, DataLinesWrapAtEightyCharacters) {
   const std::vector<double> data = FlatModelArray(net, &bounds);
   for (std::size_t i = 0; i < data.size(); ++i)
     expected +=
-        (bounds[i] ? FormatFixedNotBelow(data[i], 4) : FormatFixed(data[i], 4)) + (i + 1 < data.size() ? ", " : "],");
+        (bounds[i] ? FormatFixedNotAbove(data[i], 4) : FormatFixed(data[i], 4)) + (i + 1 < data.size() ? ", " : "],");
   EXPECT_EQ(std::count(bounds.begin(), bounds.end(), true), 104);
   EXPECT_EQ(joined, expected);
   EXPECT_NE(joined.find("-0.0372, "), std::string::npos);
+}
+
+// The numbers of an export's data array as the browser reads them.
+std::vector<double> ExportedData(const std::string& text) {
+  const std::size_t open = text.find("data:  [") + 8;
+  std::string numbers = text.substr(open, text.find("],", open) - open);
+  std::vector<double> data;
+  std::size_t start = 0;
+  while (start < numbers.size()) {
+    std::size_t end = numbers.find(',', start);
+    if (end == std::string::npos) end = numbers.size();
+    std::string field = numbers.substr(start, end - start);
+    field.erase(0, field.find_first_not_of(" \r\n"));
+    double value = 0.0;
+    EXPECT_TRUE(ParseNumber(field, value)) << field;
+    data.push_back(value);
+    start = end + 1;
+  }
+  return data;
+}
+
+// The apps round every input to four decimals and the builds train and
+// evaluate the engine on the same values: each such input must fall in the
+// interval the engine gives it, for bounds on and off that grid.
+TEST(Export, EveryFourDecimalInputFallsInTheEnginesIntervalInTheBrowser) {
+  const double bounds[] = {
+      0.3, -0.3, 0.0, 1.5, -2.0,                              // on the grid
+      0.30005, 0.30004, 0.30006, -0.30005, -0.30004, 0.00001,  // between two grid values
+      -0.00001, 1.0 / 3.0, -1.0 / 3.0, 2.0 / 39.0, 4.5818 * 3.0 / 7.0,
+      0.1 + 0.2, std::nextafter(0.3, 0.0),  // a hair off a grid value, as sums leave them
+      -(0.1 + 0.2), std::nextafter(-0.3, 0.0),
+  };
+  const int count = static_cast<int>(std::size(bounds));
+  // Input s meets the intervals (-max, b - 1], (b - 1, b], (b, b + 1] of bound b, worth 1, 10 and 100.
+  TKNet net = test::TemplateNet(count, 1, 1);
+  auto& synapses = net.Layers[0].Neurons[0].Synapses;
+  for (int s = 0; s < count; ++s)
+    synapses[s].Mediators = {{bounds[s] - 1.0, 1, 1, 1}, {bounds[s], 10, 1, 1}, {bounds[s] + 1.0, 100, 1, 1}};
+
+  // The same model with the bounds the browser reads from the export.
+  std::vector<bool> marks;
+  const std::vector<double> flat = FlatModelArray(net, &marks);
+  const std::vector<double> read = ExportedData(FormatExport(net, ExportKind::JavaScript, "STAMP"));
+  ASSERT_EQ(read.size(), flat.size());
+  TKNet browser = net;
+  std::vector<double> read_bounds;
+  for (std::size_t i = 0; i < flat.size(); ++i)
+    if (marks[i]) read_bounds.push_back(read[i]);
+  std::size_t next = 0;
+  for (TSynapse& synapse : browser.Layers[0].Neurons[0].Synapses)
+    for (TMediator& mediator : synapse.Mediators) mediator.Bound = read_bounds.at(next++);
+
+  for (int s = 0; s < count; ++s) {
+    const long long nearest = std::llround(bounds[s] * 1e4);
+    for (long long k = nearest - 2; k <= nearest + 2; ++k) {
+      std::vector<double> inputs(count, 1e9);  // above every bound: adds nothing
+      inputs[s] = static_cast<double>(k) / 1e4;  // as the apps round: whole / 10000
+      const double engine = net.Compute(inputs)[0];
+      EXPECT_EQ(engine, inputs[s] <= bounds[s] ? 10.0 : 100.0);
+      EXPECT_EQ(browser.Compute(inputs)[0], engine)
+          << "bound " << FormatGeneral(bounds[s]) << " input " << FormatFixed(inputs[s], 4);
+    }
+  }
 }
 
 TEST(Export, CommonJsFormDeclaresPlainlyAndAssignsTheExportAtTheEnd) {

@@ -64,15 +64,57 @@ TEST(FormatGeneralNotBelow, ReadsBackAtOrAboveAndIsStableWhenWrittenAgain) {
   }
 }
 
-TEST(FormatFixedNotBelow, StepsUpInTheLastDecimal) {
+TEST(FormatFixedNotAbove, StepsDownInTheLastDecimalOnlyWhenTheNearestTextReadsBackAbove) {
   const struct {
     double value;
     const char* text;
   } cases[] = {
-      {0.12344, "0.1235"},  {0.12346, "0.1235"},   {-0.03715, "-0.0371"}, {0.25, "0.2500"},
-      {9.99994, "10.0000"}, {-0.00011, "-0.0001"}, {777.0, "777.0000"},   {0.056, "0.0560"},
+      {0.12344, "0.1234"},
+      {0.12346, "0.1234"},
+      {0.30005, "0.3000"},
+      {-0.03715, "-0.0372"},
+      {-0.30005, "-0.3001"},
+      {0.25, "0.2500"},
+      {9.99994, "9.9999"},
+      {10.00004, "10.0000"},
+      {-0.00011, "-0.0002"},
+      {0.00001, "0.0000"},
+      {-0.00001, "-0.0001"},
+      {-0.0, "-0.0000"},
+      {777.0, "777.0000"},
+      {0.056, "0.0560"},
+      // A bound a hair off a rounded value, as interval arithmetic leaves it.
+      {0.1 + 0.2, "0.3000"},
+      {std::nextafter(0.3, 0.0), "0.2999"},
+      {-(0.1 + 0.2), "-0.3001"},
+      {std::nextafter(-0.3, 0.0), "-0.3000"},
+      {1.0 / 3.0, "0.3333"},
+      {-1.0 / 3.0, "-0.3334"},
+      {2e14 + 0.5, "200000000000000.5000"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FormatFixedNotBelow(c.value, 4), c.text) << c.value;
+  for (const auto& c : cases) EXPECT_EQ(FormatFixedNotAbove(c.value, 4), c.text) << c.value;
+}
+
+// The text is the largest four-decimal number that reads back at or below the
+// value: the next one up reads back above it, and a value read back from the
+// text is written as the same text.
+TEST(FormatFixedNotAbove, ReadsBackAtOrBelowWithTheNextStepAbove) {
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> spread(-1e4, 1e4);
+  for (int i = 0; i < 20000; ++i) {
+    double value = spread(random) / static_cast<double>(1 + i % 997);
+    // Every fourth value lies within a few units in the last place of a four-decimal number.
+    if (i % 4 == 0) value = std::nextafter(std::round(value * 1e4) / 1e4, i % 8 == 0 ? 1e300 : -1e300);
+    const std::string text = FormatFixedNotAbove(value, 4);
+    double back = 0.0;
+    ASSERT_TRUE(ParseNumber(text, back)) << text;
+    ASSERT_LE(back, value) << text;
+    // k / 1e4 is the double nearest to the number with the digits of k, as the reader makes it.
+    const double above = (std::round(back * 1e4) + 1.0) / 1e4;
+    ASSERT_GT(above, value) << text;
+    ASSERT_EQ(FormatFixedNotAbove(back, 4), text) << value;
+    ASSERT_EQ(FormatFixed(back, 4), text) << value;
+  }
 }
 
 TEST(FormatFixed, RoundsToTheGivenDecimals) {

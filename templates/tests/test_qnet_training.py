@@ -92,8 +92,9 @@ def test_the_browser_export_classifies_every_training_pattern_as_the_engine_lear
     from pyqnet import pyqnet
 
     # Two classes whose features lie closer together than the export's four
-    # decimals: 0.30002 against 0.30008, 0.70004 against 0.70011. The engine
-    # would learn bounds between them that the export rounds up onto one.
+    # decimals: 0.30002 against 0.30008, 0.70004 against 0.70011. Learnt
+    # unrounded, the engine would keep them apart by bounds between them that
+    # four decimals cannot keep.
     rows = []
     for _ in range(6):
         rows.append(([0.30002, 0.70004, 0.5], [100.0, 0.0]))

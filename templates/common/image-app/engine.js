@@ -19,11 +19,11 @@ export function checkEngine(qnet, classNames, { outputsPerClass = true } = {}) {
   }
 }
 
-// The engine's export writes its interval bounds with four decimals, rounded
-// so that a bound never drops below the training value it holds; training
-// puts its features on the same grid (utils/qnet_training.py), so a feature
-// rounded here meets the interval the engine learnt for it. Halves go up;
-// -0 becomes 0, as in training.
+// The engine's export writes its interval bounds with four decimals, each
+// rounded down onto the grid this rounds features to; training puts its
+// features on the same grid (utils/qnet_training.py), so a feature rounded
+// here meets the interval the engine gives it. Halves go up; -0 becomes 0,
+// as in training.
 export const ENGINE_GRID = 10000;
 
 export function onEngineGrid(values) {

@@ -1,13 +1,12 @@
 """Engine training of every template: the model settings, the patterns on the engine's grid, the training line.
 
 The engine's browser export writes its interval bounds with four decimals,
-rounded so that a bound never drops below the training value it holds. Two
-training values closer than 1e-4 can then share one interval in the browser
-while the engine keeps them apart, and a value with more digits can fall
-into the neighbouring interval. Features rounded to that grid before
-training, and by the apps before evaluation (onEngineGrid in
-image-app/engine.js, the same rounding), meet the same intervals on both
-sides.
+each rounded down onto that grid: of the values on the grid it holds exactly
+those that the engine's bound holds, while a value with more digits can fall
+into the neighbouring interval, and two values closer than 1e-4 can share
+one. Features rounded to that grid before training, and by the apps before
+evaluation (onEngineGrid in image-app/engine.js, the same rounding), meet
+the same intervals on both sides.
 """
 import math
 import os
