@@ -1,5 +1,6 @@
 #include "model_file.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -104,6 +105,24 @@ class ModelFileParser {
 
 constexpr std::int64_t kMaxCount = 100000000;
 
+// An interval's upper bound: the fifteen-digit text that does not read back
+// below it, so that an input equal to the bound keeps its interval. The apps
+// and the builds feed the engine values rounded to four decimals; where one
+// of those lies between the bound and that text (a bound computed a hair
+// below such a value, as -0.9999 + 1.9998 / 3 is), the saved model would give
+// it the interval below while the trained one gave it the interval above, so
+// such a bound is written exactly.
+std::string BoundText(double bound) {
+  const std::string text = FormatGeneralNotBelow(bound);
+  double back = 0.0, rounded_back = 0.0, rounded_bound = 0.0;
+  if (ParseNumber(text, back) && ParseNumber(FormatFixedNotAbove(back, 4), rounded_back) &&
+      ParseNumber(FormatFixedNotAbove(bound, 4), rounded_bound) && rounded_back == rounded_bound)
+    return text;
+  char buffer[40];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, bound);  // the shortest text that reads back exactly
+  return std::string(buffer, result.ptr);
+}
+
 }  // namespace
 
 std::string FormatModelFile(const TKNet& net) {
@@ -128,7 +147,7 @@ std::string FormatModelFile(const TKNet& net) {
         for (std::size_t m = 0; m < synapse.Mediators.size(); ++m) {
           const TMediator& mediator = synapse.Mediators[m];
           Line(text, SynapseKey("SS", l + 1, n, s) + "_" + Index(m),
-               FormatGeneralNotBelow(Checked(mediator.Bound)) + " " + Number(mediator.Value) + " " +
+               BoundText(Checked(mediator.Bound)) + " " + Number(mediator.Value) + " " +
                    Number(mediator.Multiplier) + " " + std::to_string(mediator.HitCount));
         }
       }

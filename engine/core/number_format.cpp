@@ -40,7 +40,8 @@ std::string FormatGeneralNotBelow(double value) {
 std::string FormatFixedNotAbove(double value, int decimals) {
   std::string text = FormatFixed(value, decimals);
   double back = 0.0;
-  // From 1e14 on a double is coarser than the last decimal and reads back as itself.
+  // From 1e14 on the digits would overflow below; there a double is coarser than
+  // the second decimal, so from two decimals on the text reads back as itself.
   if (decimals <= 0 || !std::isfinite(value) || std::fabs(value) >= 1e14 || (ParseNumber(text, back) && back <= value))
     return text;
   // The nearest text read back above the value: one step down in the last

@@ -71,6 +71,44 @@ TEST(ModelFile, SaveLoadSaveGivesTheSameFileAndTheSameOutputs) {
   }
 }
 
+// The builds evaluate the saved model on values with four decimals, as the
+// trained one was: each such value next to a bound keeps its interval through
+// the file. A bound a hair below a four-decimal value is written exactly;
+// every other bound keeps its fifteen-digit form.
+TEST(ModelFile, EveryFourDecimalValueKeepsItsIntervalThroughTheFile) {
+  const struct {
+    double bound;
+    const char* text;
+  } cases[] = {
+      {-0.9999 + 1.9998 / 3.0, "-0.33330000000000004"},  // an equal interval of -0.9999 to 0.9999
+      {-0.9999 + 2.0 * 1.9998 / 3.0, "0.33329999999999993"},
+      {std::nextafter(0.3, 0.0), "0.29999999999999993"},
+      {std::nextafter(-0.3, -1.0), "-0.30000000000000004"},
+      {std::nextafter(-2.5, -3.0), "-2.5000000000000004"},
+      {0.1 + 0.2, "0.300000000000001"},  // a hair above: the next four-decimal value is far
+      {std::nextafter(-0.3, 0.0), "-0.299999999999999"},
+      {0.3, "0.3"},
+      {-1.0 + 2.0 / 3.0, "-0.333333333333333"},
+      {1.0 / 3.0, "0.333333333333334"},
+      {-0.0, "0"},
+  };
+  TKNet net = test::TemplateNet(1, 1, 1);
+  auto& mediators = net.Layers[0].Neurons[0].Synapses[0].Mediators;
+  for (const auto& c : cases) {
+    mediators = {{c.bound - 1.0, 1, 1, 1}, {c.bound, 10, 1, 1}, {c.bound + 1.0, 100, 1, 1}};
+    const std::string text = FormatModelFile(net);
+    EXPECT_NE(text.find("_01 = " + std::string(c.text) + " 10 1 1\r\n"), std::string::npos) << text;
+    TKNet loaded;
+    ParseModelFile(text, "m.nnw", loaded);
+    EXPECT_EQ(FormatModelFile(loaded), text);
+    const long long nearest = std::llround(c.bound * 1e4);
+    for (long long k = nearest - 2; k <= nearest + 2; ++k) {
+      const std::vector<double> x = {static_cast<double>(k) / 1e4};
+      EXPECT_EQ(loaded.Compute(x), net.Compute(x)) << c.text << " at " << x[0];
+    }
+  }
+}
+
 TEST(ModelFile, BadFilesNameTheLineAndLeaveTheModelUntouched) {
   const std::string good = FormatModelFile(HandModel());
   auto replaced = [&](const std::string& from, const std::string& to) {
