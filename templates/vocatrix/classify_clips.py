@@ -18,6 +18,7 @@ import numpy as np  # noqa: E402
 from utils.qnet_training import compute_engine  # noqa: E402
 from utils.sound_evaluation import answer, answer_names, heard, load_trained_engine, loudest_second  # noqa: E402
 from utils.spectrogram_utils import read_wav, spectrogram_images  # noqa: E402
+from picture_file import chunks  # noqa: E402
 
 NOTHING_HEARD = "no command heard"
 UNKNOWN_CLASS = "_unknown_"
@@ -39,7 +40,12 @@ def command_answer(engine_answer, class_names):
 
 
 def speech_answers(feature_model, handle, files, class_names):
-    """The index among command_names(class_names) that the app names for each file, or None."""
+    """The index among command_names(class_names) that the app names for each file, or None; the files are
+    read a chunk at a time, so that any number of them fits in memory."""
+    return [answer for chunk in chunks(files) for answer in chunk_answers(feature_model, handle, chunk, class_names)]
+
+
+def chunk_answers(feature_model, handle, files, class_names):
     seconds = [loudest_second(read_wav(path)) for path in files]
     answers = [None] * len(files)
     spoken = [index for index, second in enumerate(seconds) if heard(second)]

@@ -26,6 +26,7 @@ from utils.seeds import seed_training  # noqa: E402
 from utils.sound_evaluation import loudest_second, report_test_accuracy  # noqa: E402
 from utils.spectrogram_utils import IMAGE_SIZE, read_wav, sound_files, spectrogram_images  # noqa: E402
 from classify_clips import FEATURE_MODEL, NOTHING_HEARD, UNKNOWN_CLASS, command_names, speech_answers  # noqa: E402
+from picture_file import PictureFile, chunks, predicted  # noqa: E402
 
 TRAIN_SHARE = 0.9
 # The split, the varied copies and the network's starting weights are drawn
@@ -62,6 +63,9 @@ LARGEST_WARP = 0.2
 FEATURE_PERCENTILE = 99
 FEATURE_INTERVALS = 41
 MODEL_INFO = "model_info.json"
+# Where the build keeps the pictures of the training and test clips while it works on them.
+PICTURE_FOLDER = "cache"
+PICTURE_SHAPE = (IMAGE_SIZE, IMAGE_SIZE, 1)
 KERAS_REPORT = "Keras (Speech commands classification)"
 QNET_REPORT = "Q-Net (Speech commands classification)"
 
@@ -152,10 +156,11 @@ class MaskedBatches(tf_keras.utils.Sequence):
         self.order = self.rng.permutation(len(self.images))
 
 
-def scaled_features(partial, images):
+def scaled_features(partial, parts):
     """The feature network the app runs: `partial` followed by a fixed scaling of each feature (a diagonal
-    dense layer) to 0 .. 1 on the training `images`, larger values held at 1."""
-    features = np.asarray(partial.predict(images, verbose=0)).reshape(len(images), -1)
+    dense layer) to 0 .. 1 on the training pictures `parts` (see picture_file.predicted), larger values held at 1."""
+    features = predicted(partial, parts)
+    features = features.reshape(len(features), -1)
     scale = np.percentile(features, FEATURE_PERCENTILE, axis=0)
     scale[scale <= 0] = 1.0
     scaling = tf_keras.layers.Dense(features.shape[1], use_bias=False, trainable=False)
@@ -164,10 +169,11 @@ def scaled_features(partial, images):
     return tf_keras.Model(inputs=partial.inputs, outputs=outputs)
 
 
-def spectrograms(files, rng=None):
+def spectrograms(files, rng=None, into=None):
     """Pictures and labels of (file, label) pairs: of each clip's loudest second, as the app classifies it, and
     with a random generator `rng` also of VARIED_COPIES varied copies of it. The clips are read as the pictures
-    are made, a few at a time, never all held at once."""
+    are made, a few at a time, never all held at once; with a PictureFile `into` the pictures go there too, and
+    it is returned in place of an array."""
     labels = []
 
     def clips():
@@ -177,13 +183,16 @@ def spectrograms(files, rng=None):
             labels.extend([label] * len(copies))
             yield from copies
 
-    images = spectrogram_images(clips())
-    return images, np.array(labels)
+    if into is None:
+        return spectrogram_images(clips()), np.array(labels)
+    for chunk in chunks(clips()):
+        into.append(spectrogram_images(chunk))
+    return into, np.array(labels)
 
 
-def features_and_targets(feature_model, images, labels, classes_num):
-    features = np.asarray(feature_model.predict(images, batch_size=max(config.batch_size, 1), verbose=0))
-    xs = [[float(value) for value in row] for row in features.reshape(len(images), -1)]
+def features_and_targets(feature_model, parts, labels, classes_num):
+    features = predicted(feature_model, parts, batch_size=max(config.batch_size, 1))
+    xs = [[float(value) for value in row] for row in features.reshape(len(features), -1)]
     return xs, [one_hot_targets(label, classes_num) for label in labels]
 
 
@@ -204,22 +213,24 @@ def report_test_clips(feature_model, handle, test_files, class_names):
 
 
 def write_reports(model, history, class_names, handle, ys, datasets):
+    """`datasets`: (name, pictures as parts (see picture_file.predicted), labels) of each set to report."""
     if config.with_keras_report:
         from utils.report_utils import create_keras_report
 
-        keras_sets = [(name, list(labels), [int(p) for p in np.argmax(model.predict(images, verbose=0), axis=1)])
-                      for name, images, labels in datasets]
+        keras_sets = [(name, list(labels), [int(p) for p in np.argmax(predicted(model, parts), axis=1)])
+                      for name, parts, labels in datasets]
         print("Save %s" % create_keras_report(KERAS_REPORT, model, history, keras_sets, class_names))
     if config.with_qnet_report:
         write_engine_report(QNET_REPORT, handle, class_names, ys)
 
 
-def train_models(files, class_names, model_path, engine_log):
+def train_models(files, class_names, model_path, engine_log, pictures=None):
     """Trains the spectrogram network on `files` ((file, class index) pairs; TRAIN_SHARE of them, drawn by SEED,
     to learn from, the rest to judge each epoch by), saves it and its feature network in `model_path` and trains
-    the engine on the features of every recording (its progress to `engine_log`, or none). Returns the network,
-    its Keras history, the feature network, the engine's handle, and the pictures, labels and engine targets of
-    the recordings."""
+    the engine on the features of every recording (its progress to `engine_log`, or none). The training pictures
+    go to the PictureFile `pictures` (None: kept in memory). Returns the network, its Keras history, the feature network, the engine's
+    handle, and the pictures (as parts, see picture_file.predicted), labels and engine targets of the
+    recordings."""
     files = list(files)
     random.Random(SEED).shuffle(files)
     cut = int(len(files) * TRAIN_SHARE)
@@ -228,7 +239,7 @@ def train_models(files, class_names, model_path, engine_log):
     classes_num = len(class_names)
 
     say("computing the spectrograms of %d recordings and %d varied copies" % (len(files), cut * VARIED_COPIES))
-    train_images, train_labels = spectrograms(files[:cut], np.random.default_rng(SEED))
+    train_images, train_labels = spectrograms(files[:cut], np.random.default_rng(SEED), pictures)
     validation_images, validation_labels = spectrograms(files[cut:])
     model = create_model(classes_num)
     say("training the spectrogram network: %d classes, %d epochs" % (classes_num, config.keras_epochs))
@@ -237,14 +248,14 @@ def train_models(files, class_names, model_path, engine_log):
                              "spectrogram network")
 
     # Every training recording, the validation part included, as the app hears it.
-    images = np.concatenate([train_images[::VARIED_COPIES + 1], validation_images])
+    heard = [(train_images, range(0, len(train_images), VARIED_COPIES + 1)), (validation_images, None)]
     labels = np.concatenate([train_labels[::VARIED_COPIES + 1], validation_labels])
-    feature_model = scaled_features(save_networks(model, model_path), images)
+    feature_model = scaled_features(save_networks(model, model_path), heard)
     save_h5(feature_model, os.path.join(model_path, FEATURE_MODEL))
 
-    xs, ys = features_and_targets(feature_model, images, labels, classes_num)
+    xs, ys = features_and_targets(feature_model, heard, labels, classes_num)
     handle = train_engine(xs, ys, classes_num, config.qnet_epochs, engine_log, intervals=FEATURE_INTERVALS)
-    return model, history, feature_model, handle, images, labels, ys
+    return model, history, feature_model, handle, heard, labels, ys
 
 
 def main():
@@ -255,9 +266,18 @@ def main():
         sys.exit("%s: at least two class folders are needed, found %d." % (config.train_path, classes_num))
     test_files = sound_files(config.test_path, class_names) if os.path.isdir(config.test_path) else []
     print("Test set size", len(test_files))
-    model, history, feature_model, handle, images, labels, ys = train_models(
+    with PictureFile(PICTURE_SHAPE, PICTURE_FOLDER) as training_pictures, \
+            PictureFile(PICTURE_SHAPE, PICTURE_FOLDER) as test_pictures:
+        build(class_names, test_files, training_pictures, test_pictures)
+
+
+def build(class_names, test_files, training_pictures, test_pictures):
+    """Trains and saves the models and writes the reports, keeping the pictures of the training and test clips
+    in the two PictureFiles."""
+    classes_num = len(class_names)
+    model, history, feature_model, handle, heard, labels, ys = train_models(
         sound_files(config.train_path, class_names), class_names, config.model_path,
-        QNET_LOG if config.with_qnet_report else None)
+        QNET_LOG if config.with_qnet_report else None, training_pictures)
 
     write_json(MODEL_INFO, {"id": str(int(time.time() * 1000)), "type": "keras-with-qnet", "classes": class_names})
     save_engine(pyqnet, handle, config.model_path)
@@ -265,12 +285,13 @@ def main():
     if not move_into(config.model_path, MODEL_INFO):
         print("File model_info.json not created.")
 
-    datasets = [("Train data", images, labels)]
+    datasets = [("Train data", heard, labels)]
     if test_files:
-        test_images, test_labels = spectrograms(test_files)
-        datasets.append(("Test data", test_images, test_labels))
+        test_images, test_labels = spectrograms(test_files, into=test_pictures)
+        test_parts = [(test_images, None)]
+        datasets.append(("Test data", test_parts, test_labels))
         # The test table feeds the report; the accuracy is the app's, from the recordings themselves.
-        write_feature_table(TEST_TABLE, *features_and_targets(feature_model, test_images, test_labels, classes_num))
+        write_feature_table(TEST_TABLE, *features_and_targets(feature_model, test_parts, test_labels, classes_num))
         print("Save %s" % TEST_TABLE)
         report_test_clips(feature_model, handle, test_files, class_names)
     elif os.path.exists(TEST_TABLE):

@@ -21,5 +21,5 @@ test('every Python script of the build and every module of the app\'s utils is a
   const staged = [...readSharedList(TEMPLATE).keys()].filter((name) => /^(utils\/.*\.py|src\/utils\/.*\.js)$/.test(name));
   const scripts = new Set([...own('.', '.py'), ...own('src/utils', '.js'), ...staged]);
   assert.deepEqual([...scripts].filter((name) => !listed.has(name)).sort(), []);
-  for (const name of ['classify_clips.py', 'utils/sound_evaluation.py', 'src/utils/fft.js']) assert.ok(scripts.has(name), name);
+  for (const name of ['classify_clips.py', 'picture_file.py', 'utils/sound_evaluation.py', 'src/utils/fft.js']) assert.ok(scripts.has(name), name);
 });
