@@ -50,6 +50,15 @@ LARGEST_MASK = 8
 # another. Trained without some of the training voices, the network named
 # 0.78 of their words with up to 20 %, 0.76 with up to 12 % and 0.75 without.
 LARGEST_WARP = 0.2
+# Compared on three sets of training voices kept out of training (the mean
+# share of their commands named right, and of their other words given no
+# command, by voice_validation.py --splits A,B,C), these settings gave 0.629
+# and 0.340. Each picture brought to mean 0 and variance 1 by a first layer
+# of the network, over time for each frequency on its own: 0.610 and 0.253;
+# over the whole picture: 0.628 and 0.247. Each varied copy also played up
+# to 10 % faster or slower: 0.613 and 0.274. Up to 30 epochs: 0.627 and
+# 0.299. A warp of up to 30 %: 0.644 and 0.254, worse on A and better on B
+# and C, so not taken on one seed's runs.
 # The engine reads each feature on 0 to 1, in this many equal intervals:
 # the features are scaled by the value that 99 % of the training clips stay
 # below, and held there. Intervals grown from the training values alone

@@ -4,15 +4,22 @@ training clips, then prints how many commands of the kept-out voices the app wou
 gives no command for, and how many clips of kept-out other words (words of _unknown_ that no training clip speaks)
 give no command.
 
-    .venv/bin/python tools/sample_data/speech/voice_validation.py [--voices en-gb-scotland,rms,ked_diphone]
-        [--words happy,seven,fight,learn,tree,zero] [--template templates/vocatrix]
+    .venv/bin/python tools/sample_data/speech/voice_validation.py [--splits A,B,C]
+        [--voices en-gb-scotland,rms,ked_diphone] [--words happy,seven,fight,learn,tree,zero]
+        [--template templates/vocatrix]
+
+--splits trains once for each named split of SPLITS (each in a process of its own, so that each starts from the
+seeds as a build does) and also prints the mean of the splits' shares: settings are compared on that mean, as one
+split alone has ranked two networks one way and another split the other way.
 
 Each training clip's voice is drawn again from the generator's seeds (make_speech_data.py), so the template's
 clips must be the generator's own, made with its default counts. Run after a build of the repository (the
 template's shared files and engine staged there). Nothing in the template is written.
 """
 import argparse
+import json
 import os
+import subprocess
 import sys
 import tempfile
 
@@ -21,6 +28,16 @@ import make_speech_data
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_VOICES = "en-gb-scotland,rms,ked_diphone"
 DEFAULT_WORDS = "happy,seven,fight,learn,tree,zero"
+# Training voices kept out together. C is shaped like the test voices: two
+# espeak-ng accents with their variants and one speaker's voice as two
+# synthesizers make it (slt of flite and of festival, as kal is the test
+# set's speaker in flite and festival).
+SPLITS = {
+    "A": "en-gb-scotland,rms,ked_diphone",
+    "B": "slt,cmu_us_slt_arctic_hts,en-gb-x-rp,awb",
+    "C": "en-us,en-gb-x-gbclan,slt,cmu_us_slt_arctic_hts",
+}
+RESULT_PREFIX = "result "
 
 
 def training_voices(template):
@@ -35,14 +52,9 @@ def word_of(path):
     return os.path.basename(path).rsplit("_", 1)[0]
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--voices", default=DEFAULT_VOICES, help="training voices kept out, comma-separated")
-    parser.add_argument("--words", default=DEFAULT_WORDS, help="words of _unknown_ kept out, comma-separated")
-    parser.add_argument("--template", default=os.path.join(HERE, "..", "..", "..", "templates", "vocatrix"))
-    arguments = parser.parse_args()
-    template = os.path.abspath(arguments.template)
-    kept_voices, kept_words = set(arguments.voices.split(",")), set(arguments.words.split(","))
+def validate(template, kept_voices, kept_words):
+    """Trains without the clips of `kept_voices` and of the other words `kept_words`; returns the counts of how
+    the app does on them (see the module's description)."""
     voices = training_voices(template)
     missing = kept_voices - set(voices.values())
     if missing:
@@ -68,16 +80,67 @@ def main():
     spoken = [(path, commands.index(class_names[label])) for ((path, label), out, other) in zip(files, kept, unknown)
               if out and not other]
     answers = speech_answers(feature_model, handle, [path for path, _ in spoken], class_names)
-    right = sum(1 for got, (_, label) in zip(answers, spoken) if got == label)
-    print("commands of the kept-out voices: %d of %d right (%.3f), %d given no command"
-          % (right, len(spoken), right / len(spoken), answers.count(None)))
-    for name, chosen in (("kept-out voices", lambda path: word_of(path) not in kept_words),
-                         ("kept-out words", lambda path: word_of(path) in kept_words)):
+    result = {"right": sum(1 for got, (_, label) in zip(answers, spoken) if got == label), "commands": len(spoken),
+              "nothing": answers.count(None), "epochs": len(history.history["loss"])}
+    for name, chosen in (("voices", lambda path: word_of(path) not in kept_words),
+                         ("words", lambda path: word_of(path) in kept_words)):
         others = [path for (path, _), out, other in zip(files, kept, unknown) if out and other and chosen(path)]
-        if others:
-            rejected = speech_answers(feature_model, handle, others, class_names).count(None)
-            print("other words of the %s: %d of %d given no command" % (name, rejected, len(others)))
-    print("network: %d epochs" % len(history.history["loss"]))
+        result["others_" + name] = len(others)
+        result["rejected_" + name] = speech_answers(feature_model, handle, others, class_names).count(None)
+    return result
+
+
+def print_result(result):
+    print("commands of the kept-out voices: %d of %d right (%.3f), %d given no command"
+          % (result["right"], result["commands"], result["right"] / result["commands"], result["nothing"]))
+    for name in ("voices", "words"):
+        if result["others_" + name]:
+            print("other words of the kept-out %s: %d of %d given no command"
+                  % (name, result["rejected_" + name], result["others_" + name]))
+    print("network: %d epochs" % result["epochs"])
+
+
+def rejected_share(result):
+    others = result["others_voices"] + result["others_words"]
+    return (result["rejected_voices"] + result["rejected_words"]) / others if others else 0.0
+
+
+def run_splits(names, words, template):
+    """Validates each split of SPLITS named in `names` in a process of its own; prints each and their means."""
+    results = []
+    for name in names:
+        if name not in SPLITS:
+            raise SystemExit("no split %s (there are %s)" % (name, ", ".join(sorted(SPLITS))))
+        run = subprocess.run([sys.executable, os.path.abspath(__file__), "--voices", SPLITS[name], "--words", words,
+                              "--template", template, "--machine"], check=True, stdout=subprocess.PIPE, text=True)
+        line = [line for line in run.stdout.splitlines() if line.startswith(RESULT_PREFIX)][-1]
+        results.append(json.loads(line[len(RESULT_PREFIX):]))
+        print("split %s (%s):" % (name, SPLITS[name]))
+        print_result(results[-1])
+        sys.stdout.flush()
+    shares = [result["right"] / result["commands"] for result in results]
+    print("mean of %d splits: commands %.3f right, other words %.3f given no command"
+          % (len(results), sum(shares) / len(shares), sum(map(rejected_share, results)) / len(results)))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--splits", help="named splits of kept-out voices (%s), comma-separated" % ", ".join(
+        "%s: %s" % item for item in sorted(SPLITS.items())))
+    parser.add_argument("--voices", default=DEFAULT_VOICES, help="training voices kept out, comma-separated")
+    parser.add_argument("--words", default=DEFAULT_WORDS, help="words of _unknown_ kept out, comma-separated")
+    parser.add_argument("--template", default=os.path.join(HERE, "..", "..", "..", "templates", "vocatrix"))
+    parser.add_argument("--machine", action="store_true", help=argparse.SUPPRESS)
+    arguments = parser.parse_args()
+    template = os.path.abspath(arguments.template)
+    if arguments.splits:
+        run_splits(arguments.splits.split(","), arguments.words, template)
+        return
+    result = validate(template, set(arguments.voices.split(",")), set(arguments.words.split(",")))
+    if arguments.machine:
+        print(RESULT_PREFIX + json.dumps(result))
+    else:
+        print_result(result)
 
 
 if __name__ == "__main__":
