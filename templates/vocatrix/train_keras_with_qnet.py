@@ -58,7 +58,8 @@ LARGEST_WARP = 0.2
 # over the whole picture: 0.628 and 0.247. Each varied copy also played up
 # to 10 % faster or slower: 0.613 and 0.274. Up to 30 epochs: 0.627 and
 # 0.299. A warp of up to 30 %: 0.644 and 0.254, worse on A and better on B
-# and C, so not taken on one seed's runs.
+# and C; up to 25 %: 0.630 and 0.253. So a wider warp rejects fewer other
+# words, and its commands move about as much as one seed's runs differ.
 # The engine reads each feature on 0 to 1, in this many equal intervals:
 # the features are scaled by the value that 99 % of the training clips stay
 # below, and held there. Intervals grown from the training values alone
