@@ -71,14 +71,6 @@ PreviewServer::PreviewServer(fs::path root, std::optional<std::vector<std::strin
     // A preview must show the files as they are now, not a cached copy.
     response.set_header("Cache-Control", "no-store");
     response.set_header("X-Content-Type-Options", "nosniff");
-    // Isolated across origins: only such a page may share memory with its
-    // workers, which the apps' WebAssembly networks need to run on several
-    // threads. Every file of an app is of this one origin, which the
-    // policies allow; what they refuse (another site's scripts, frames and
-    // pictures) an app that runs offline never loads.
-    response.set_header("Cross-Origin-Opener-Policy", "same-origin");
-    response.set_header("Cross-Origin-Embedder-Policy", "require-corp");
-    response.set_header("Cross-Origin-Resource-Policy", "same-origin");
     if (!SendFile(request, response, *file, ContentTypeFor(file->string()))) Refuse(response, 404, "Not found");
   });
 }

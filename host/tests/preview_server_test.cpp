@@ -75,26 +75,6 @@ TEST_F(Preview, ServesFilesWithTheirTypes) {
   EXPECT_EQ(missing->status, 404);
 }
 
-TEST_F(Preview, IsolatesThePagesItServesAcrossOrigins) {
-  // Without both policies on the page and on its workers' scripts, the
-  // browser keeps shared memory from the page, and the detectors'
-  // WebAssembly cannot run on more than one thread.
-  work.Write("site/lib/backend.wasm", std::string("\0asm", 4));
-  httplib::Client client("127.0.0.1", port);
-  const std::pair<const char*, const char*> cases[] = {
-      {"/", ""}, {"/static/js/app.js", ""}, {"/lib/backend.wasm", ""}, {"/lib/backend.wasm", "bytes=0-1"}};
-  for (const auto& [path, range] : cases) {
-    httplib::Headers headers;
-    if (*range) headers.emplace("Range", range);
-    const auto response = client.Get(path, headers);
-    ASSERT_TRUE(response) << path;
-    EXPECT_EQ(response->status, *range ? 206 : 200) << path;
-    EXPECT_EQ(response->get_header_value("Cross-Origin-Opener-Policy"), "same-origin") << path;
-    EXPECT_EQ(response->get_header_value("Cross-Origin-Embedder-Policy"), "require-corp") << path;
-    EXPECT_EQ(response->get_header_value("Cross-Origin-Resource-Policy"), "same-origin") << path;
-  }
-}
-
 TEST_F(Preview, NeverServesAnythingOutsideItsFolder) {
   for (const char* target : {"/../secret.txt", "/static/../../secret.txt", "/%2e%2e/secret.txt",
                              "/static/%2E%2E/%2e%2e/secret.txt", "/..%2fsecret.txt", "/..%5csecret.txt", "/link.txt"}) {

@@ -30,13 +30,7 @@ async function trySetBackend(name) {
 // wasmFolder: the address of the folder that holds the .wasm files, ending in
 // "/". Returns the name of the back end in use.
 export async function chooseBackend(wasmFolder) {
-  if (tf.wasm) {
-    // One thread: in a page isolated across origins (as the host and the
-    // service worker serve it) the back end would otherwise fetch its
-    // threaded build, which these apps do not carry.
-    tf.env().set('WASM_HAS_MULTITHREAD_SUPPORT', false);
-    tf.wasm.setWasmPaths(wasmFolder);
-  }
+  if (tf.wasm) tf.wasm.setWasmPaths(wasmFolder);
   const order = hardwareWebgl() ? ['webgl', 'wasm', 'cpu'] : ['wasm', 'webgl', 'cpu'];
   for (const name of order) {
     if (name === 'wasm' && !tf.wasm) continue;

@@ -4,26 +4,6 @@
 //   serveOffline('face-classification-v1', ['./', 'index.html', ...], '3f2a...');
 /* exported serveOffline */
 
-// What makes a page isolated across origins, the condition for shared memory
-// between it and its workers (the detectors' WebAssembly threads). The
-// worker adds them to every answer of the app, so that an installed app is
-// isolated on any static host, whatever headers that host sends.
-const ISOLATION_HEADERS = {
-  'Cross-Origin-Opener-Policy': 'same-origin',
-  'Cross-Origin-Embedder-Policy': 'require-corp',
-  'Cross-Origin-Resource-Policy': 'same-origin',
-};
-
-// The answer with the isolation headers. An answer of another origin or a
-// redirect kept for the page to follow cannot be read or rebuilt, and goes
-// as it came.
-function withIsolation(response) {
-  if (response.type === 'opaque' || response.type === 'opaqueredirect' || response.status === 0) return response;
-  const headers = new Headers(response.headers);
-  for (const [name, value] of Object.entries(ISOLATION_HEADERS)) headers.set(name, value);
-  return new Response(response.body, { status: response.status, statusText: response.statusText, headers });
-}
-
 function serveOffline(cacheName, files, revision = '') {
   // A new build gets a cache of its own, filled whole before it takes over,
   // so that a page never mixes the files of two builds.
@@ -57,7 +37,7 @@ function serveOffline(cacheName, files, revision = '') {
     // that a newer build's has replaced would otherwise bring back the cache
     // that the newer one removed.
     event.respondWith(caches.match(request, { cacheName: current, ignoreSearch: true }).then((cached) => {
-      if (cached) return withIsolation(cached);
+      if (cached) return cached;
       return fetch(request).then((response) => {
         // Only complete answers of this app are kept; an error page must not
         // stand in for the file offline.
@@ -65,7 +45,7 @@ function serveOffline(cacheName, files, revision = '') {
           const copy = response.clone();
           caches.has(current).then((kept) => kept && caches.open(current).then((cache) => cache.put(request, copy)));
         }
-        return withIsolation(response);
+        return response;
       });
     }));
   });

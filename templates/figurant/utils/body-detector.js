@@ -12,14 +12,7 @@ const {
 } = globalThis.poseFeatures;
 const LIBRARY_FOLDER = new URL('../lib/', import.meta.url).href;
 
-// In a page isolated across origins TensorFlow.js takes its threaded
-// WebAssembly build, with half the logical cores (at most 4) as threads: one
-// below four cores, where it gains nothing and still starts eight
-// workers at load.
-const CORES_FOR_TWO_THREADS = 4;
-
 async function useBackend() {
-  if (!(navigator.hardwareConcurrency >= CORES_FOR_TWO_THREADS)) tf.env().set('WASM_HAS_MULTITHREAD_SUPPORT', false);
   tf.wasm.setWasmPaths(LIBRARY_FOLDER);
   for (const name of ['wasm', 'cpu']) {
     if (await tf.setBackend(name).catch(() => false)) {

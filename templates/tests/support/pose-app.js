@@ -93,19 +93,7 @@ function definePoseAppTests(app) {
         assert.equal(await overlayPixels(page, app.overlay), 0, 'nothing is drawn');
         await assertBrokenPictureKeepsStartDisabled(page);
 
-        // The WebAssembly builds the page and its worker ask for (the
-        // service worker answers them now).
-        const builds = [];
-        opened.context.on('request', (request) => {
-          if (request.url().endsWith('.wasm')) builds.push(path.posix.basename(new URL(request.url()).pathname));
-        });
         await reopenOffline(opened);
-        // Served by its service worker alone, whatever the server sent.
-        assert.equal(await page.evaluate(() => globalThis.crossOriginIsolated), true, 'the page is isolated offline');
-        // The threaded build only where it gets two threads or more: on four
-        // cores or more.
-        const cores = await page.evaluate(() => navigator.hardwareConcurrency);
-        assert.deepEqual(builds, [cores >= 4 ? 'tfjs-backend-wasm-threaded-simd.wasm' : 'tfjs-backend-wasm-simd.wasm']);
         const last = pictures[pictures.length - 1];
         assert.equal(await classify(page, last.file), last.label);
         assert.deepEqual(opened.blocked, [], 'requests beyond this machine');
