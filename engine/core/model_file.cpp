@@ -119,7 +119,8 @@ std::string BoundText(double bound) {
       ParseNumber(FormatFixedNotAbove(bound, 4), rounded_bound) && rounded_back == rounded_bound)
     return text;
   char buffer[40];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, bound);  // the shortest text that reads back exactly
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, bound);  // the shortest text that reads back exactly
   return std::string(buffer, result.ptr);
 }
 
@@ -147,8 +148,8 @@ std::string FormatModelFile(const TKNet& net) {
         for (std::size_t m = 0; m < synapse.Mediators.size(); ++m) {
           const TMediator& mediator = synapse.Mediators[m];
           Line(text, SynapseKey("SS", l + 1, n, s) + "_" + Index(m),
-               BoundText(Checked(mediator.Bound)) + " " + Number(mediator.Value) + " " +
-                   Number(mediator.Multiplier) + " " + std::to_string(mediator.HitCount));
+               BoundText(Checked(mediator.Bound)) + " " + Number(mediator.Value) + " " + Number(mediator.Multiplier) +
+                   " " + std::to_string(mediator.HitCount));
         }
       }
     }

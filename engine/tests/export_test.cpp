@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "export_file.hpp"
@@ -126,13 +126,13 @@ std::vector<double> ExportedData(const std::string& text) {
 // evaluate the engine on the same values: each such input must fall in the
 // interval the engine gives it, for bounds on and off that grid.
 TEST(Export, EveryFourDecimalInputFallsInTheEnginesIntervalInTheBrowser) {
-  const double bounds[] = {
-      0.3, -0.3, 0.0, 1.5, -2.0,                              // on the grid
-      0.30005, 0.30004, 0.30006, -0.30005, -0.30004, 0.00001,  // between two grid values
-      -0.00001, 1.0 / 3.0, -1.0 / 3.0, 2.0 / 39.0, 4.5818 * 3.0 / 7.0,
-      0.1 + 0.2, std::nextafter(0.3, 0.0),  // a hair off a grid value, as sums leave them
-      -(0.1 + 0.2), std::nextafter(-0.3, 0.0),
-  };
+  const double bounds[] = {// on the grid
+                           0.3, -0.3, 0.0, 1.5, -2.0,
+                           // between two grid values
+                           0.30005, 0.30004, 0.30006, -0.30005, -0.30004, 0.00001, -0.00001, 1.0 / 3.0, -1.0 / 3.0,
+                           2.0 / 39.0, 4.5818 * 3.0 / 7.0,
+                           // a hair off a grid value, as sums leave them
+                           0.1 + 0.2, std::nextafter(0.3, 0.0), -(0.1 + 0.2), std::nextafter(-0.3, 0.0)};
   const int count = static_cast<int>(std::size(bounds));
   // Input s meets the intervals (-max, b - 1], (b - 1, b], (b, b + 1] of bound b, worth 1, 10 and 100.
   TKNet net = test::TemplateNet(count, 1, 1);
@@ -156,7 +156,7 @@ TEST(Export, EveryFourDecimalInputFallsInTheEnginesIntervalInTheBrowser) {
   for (int s = 0; s < count; ++s) {
     const long long nearest = std::llround(bounds[s] * 1e4);
     for (long long k = nearest - 2; k <= nearest + 2; ++k) {
-      std::vector<double> inputs(count, 1e9);  // above every bound: adds nothing
+      std::vector<double> inputs(count, 1e9);    // above every bound: adds nothing
       inputs[s] = static_cast<double>(k) / 1e4;  // as the apps round: whole / 10000
       const double engine = net.Compute(inputs)[0];
       EXPECT_EQ(engine, inputs[s] <= bounds[s] ? 10.0 : 100.0);
