@@ -151,6 +151,39 @@ test('a PNG comes in as a JPEG, and the page says so', { timeout: STEP_TIMEOUT }
   assert.ok(!fs.existsSync(path.join(project, 'images/train/pilot/screenshot.png')));
 });
 
+test('an example chosen while the class is being listed anew keeps its tools', { timeout: STEP_TIMEOUT }, async () => {
+  // The listing asks whether the trash holds a removal to undo; that answer is held back while an example is chosen.
+  const trash = /\/api\/project\/trash(\?|$)/;
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  let asked;
+  const trashAsked = new Promise((resolve) => { asked = resolve; });
+  await page.route(trash, async (route) => {
+    asked();
+    await held;
+    await route.continue();
+  });
+  try {
+    const png = fs.readFileSync(path.join(ROOT, 'templates/common/icons/visagor/512.png'));
+    await page.setInputFiles('#add-files', [{ name: 'held.png', mimeType: 'image/png', buffer: png }]);
+    await trashAsked;
+    await page.$eval('#examples figure.example button.choose', (check) => check.click());
+    await page.waitForSelector('#delete-selected', { state: 'visible' });
+    const answered = page.waitForResponse(trash);
+    release();
+    await answered;
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+    assert.equal((await chosen()).length, 1);
+    assert.equal(await page.isVisible('#delete-selected'), true, 'the Delete button went with the late answer');
+    assert.equal(await page.textContent('#selection-count'), '1 chosen');
+  } finally {
+    release();
+    await page.unroute(trash);
+  }
+  await page.focus('#examples figure.example');
+  await page.keyboard.press('Escape');
+});
+
 test('the class view shows what a build left out as soon as it ends', { timeout: STEP_TIMEOUT }, async () => {
   const first = listed('images/train/pilot')[0];
   // A stand-in build that leaves in its output log what the dataset step says.

@@ -137,7 +137,7 @@ async function showExamples(container, project, target, { holders, targets, stat
     shown.clear();
     showMore();
     selection.keepListed();
-    await tools.update(new Set(selection.paths()));
+    await tools.update();
     count.textContent = `${listing.files.length} files`;
     const badge = document.querySelector(`button.class[data-path="${CSS.escape(target.item)}"] .count`);
     if (badge) badge.textContent = String(listing.files.length);

@@ -84,9 +84,11 @@ export function createEditTools({ target, targets, selection, changed }) {
     removeChosen,
     show: (chosen) => show(chosen.size),
     // Whether the trash holds a removal to undo, asked anew after each listing.
-    async update(chosen) {
+    // The examples chosen are counted once the answer is in: the person may
+    // have chosen some while it was on its way.
+    async update() {
       undoable = (await get('/api/project/trash')).lastRemoval;
-      show(chosen.size);
+      show(selection.paths().length);
     },
   };
 }
