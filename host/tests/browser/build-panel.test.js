@@ -342,6 +342,10 @@ test('holding the burst button takes pictures until it is let go', { timeout: ST
   assert.ok(taken >= 3 && taken <= 7, `${taken} pictures`);
   await page.waitForTimeout(800);
   assert.equal(cameraPictures().length - before, taken, 'pictures were taken after the button was let go');
+  // The burst's pictures are checked with the project's detector one after the other; the next test swaps that
+  // detector, so they must all be checked before this one ends.
+  await page.waitForFunction(() => !['', 'Checking…'].includes(document.getElementById('camera-check').textContent),
+    null, { timeout: STEP_TIMEOUT });
   await page.click('#camera');
 });
 
