@@ -11,8 +11,15 @@ export function registerServiceWorker(url = './sw.js', { fromNetworkOnly = false
   if (!('serviceWorker' in navigator)) return Promise.resolve(false);
   const local = ['localhost', '127.0.0.1', ''].includes(window.location.hostname);
   if (fromNetworkOnly && (local || window.location.protocol === 'file:')) return Promise.resolve(false);
+  const earlierBuild = Boolean(navigator.serviceWorker.controller);
   const installed = navigator.serviceWorker.register(url)
-    .then(() => navigator.serviceWorker.ready)
+    .then((registration) => {
+      // The browser looks for a newer worker only some time after a
+      // navigation, once the page has gone quiet; a page that an earlier
+      // build serves asks at once, so that a new build reaches it now.
+      if (earlierBuild) registration.update().catch(() => {});
+      return navigator.serviceWorker.ready;
+    })
     .then(() => true, (error) => {
       console.log('Service worker registration failed, error:', error);
       return false;

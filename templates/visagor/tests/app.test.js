@@ -66,11 +66,19 @@ definePictureInputTest(serveTrainedApp, testPictures()[0].file, {
   classify, result: shownResultList, startWithoutPicture: true,
 });
 
+// The page's service workers and caches, for a failure to show.
+const workerState = (page) => page.evaluate(async () => {
+  const registration = await navigator.serviceWorker.getRegistration();
+  const worker = (name) => `${name} ${registration && registration[name] ? registration[name].state : 'none'}`;
+  return [`controlled ${Boolean(navigator.serviceWorker.controller)}`, worker('installing'), worker('waiting'),
+    worker('active'), `caches ${(await caches.keys()).join(' ')}`].join(', ');
+});
+
 // Waits until `check()` holds, for at most TIMEOUT.
 async function eventually(page, check, failure) {
   const started = Date.now();
   while (!(await check())) {
-    assert.ok(Date.now() - started < TIMEOUT, failure);
+    if (Date.now() - started >= TIMEOUT) assert.fail(`${failure} (${await workerState(page)})`);
     await page.waitForTimeout(250);
   }
 }
