@@ -9,7 +9,7 @@ const { pathToFileURL, fileURLToPath } = require('url');
 const { requirePackage } = require('./fs');
 const { fileModelHandler, useWasmBackend } = require('./images');
 const {
-  HAND_DETECTOR_SETTINGS, BODY_MODEL_FILE, detectHands, poseFromDetection,
+  HAND_DETECTOR_SETTINGS, BODY_MODEL_FILE, detectHands, handDetector, poseFromDetection,
 } = require('./pose-features');
 
 const LIBRARY_FOLDER = path.resolve('lib');
@@ -54,7 +54,8 @@ async function loadHandDetector() {
     modelBasePath: `${pathToFileURL(DETECTOR_FOLDER).href}/`,
   });
   await human.load();
-  return { detect: (tensor) => detectHands(human, tensor) };
+  const detector = handDetector(human);
+  return { detect: (tensor) => detectHands(detector, tensor) };
 }
 
 // Returns { detect(tensor) }: the body pose in a picture tensor.

@@ -211,6 +211,129 @@
     return best && best.hand;
   }
 
+  // The box network's graph (the library's hand tracking model) as the
+  // library runs it: the two outputs it reads (each anchor's class scores and
+  // its box), and where the graph's own preprocessing ends. That
+  // preprocessing scales the picture to 320 x 320 in a loop over the batch,
+  // which makes the library run the whole graph node by node, awaiting each;
+  // fed the preprocessed picture, the rest of the graph runs at once.
+  const BOX_OUTPUTS = ['StatefulPartitionedCall/Postprocessor/Slice',
+    'StatefulPartitionedCall/Postprocessor/ExpandDims_1'];
+  const BOX_PREPROCESSOR = 'StatefulPartitionedCall/map/while/body/_410/map/while/Preprocessor/';
+  const BOX_PREPROCESSED = 'StatefulPartitionedCall/map/TensorArrayV2Stack/TensorListStack';
+  // The library's choices for that network: the class it drops (faces), the
+  // widening of a box before the landmark network looks at it, and the
+  // largest picture height it gives the network.
+  const FACE_CLASS = 4;
+  const BOX_WIDENING = 1.4;
+  const BOX_PICTURE_HEIGHT = 512;
+  const preprocessings = new WeakMap();
+
+  // The graph's preprocessing, read from its weights: the picture times
+  // `scale` less `shift`, scaled bilinearly to `size` ([height, width]).
+  function boxPreprocessing(network) {
+    if (!preprocessings.has(network)) {
+      const weights = (network.executor && network.executor.weightMap) || {};
+      const constant = (name) => {
+        const tensors = weights[BOX_PREPROCESSOR + name];
+        if (!tensors) throw new Error(`the hand box network has no ${name} in its preprocessing`);
+        return tensors[0];
+      };
+      preprocessings.set(network, {
+        scale: constant('mul/x'), shift: constant('sub/y'), size: Array.from(constant('ResizeImage/stack').dataSync()),
+      });
+    }
+    return preprocessings.get(network);
+  }
+
+  function widened(box, factor) {
+    const [width, height] = [box[2] * factor, box[3] * factor];
+    return [box[0] - (width - box[2]) / 2, box[1] - (height - box[3]) / 2, width, height];
+  }
+
+  // What the library's detect() finds in `picture` (a [height, width, 3]
+  // tensor) with the hand settings of HAND_DETECTOR_SETTINGS, { hand: [{
+  // score, keypoints }] }, computed as it computes them, operation for
+  // operation, without the parts of its pipeline that play no part here:
+  // its settings merged anew, the skip and filter checks, a resize to the
+  // size the picture has, a loop over a batch of one, the class scores split
+  // and stacked again to drop faces, the finger gesture analysis. The same
+  // numbers to the bit (a test holds them to detect()'s) in less time.
+  async function firstLook(human, picture) {
+    const { tf } = human;
+    const { handtrack: boxNetwork, handskeleton: landmarkNetwork } = human.models.models;
+    const settings = human.config.hand;
+    const minimum = settings.minConfidence || 0;
+    const { scale, shift, size } = boxPreprocessing(boxNetwork);
+    const [height, width] = picture.shape;
+    const boxHeight = Math.min(Math.round(height / 8) * 8, BOX_PICTURE_HEIGHT);
+    const boxWidth = Math.round((boxHeight * (width / height)) / 8) * 8;
+    const t = {};
+    try {
+      t.image = tf.tidy(() => tf.cast(tf.expandDims(picture, 0), 'float32'));
+      // The library scales the picture to boxHeight x boxWidth and rounds it
+      // to whole numbers, which leaves a picture of whole numbers at that
+      // size (every frame here) as it is.
+      const asIs = boxHeight === height && boxWidth === width && picture.dtype === 'int32';
+      t.boxInput = tf.tidy(() => {
+        const whole = asIs ? t.image
+          : tf.cast(tf.cast(tf.image.resizeBilinear(t.image, [boxHeight, boxWidth]), 'int32'), 'float32');
+        return tf.image.resizeBilinear(tf.sub(tf.mul(scale, whole), shift), size, false, false);
+      });
+      [t.scores, t.boxes] = boxNetwork.execute({ [BOX_PREPROCESSED]: t.boxInput }, BOX_OUTPUTS);
+      const classes = t.scores.shape[2];
+      const scores = await t.scores.data();
+      // Each anchor's best score of a class other than faces.
+      const best = new Float32Array(scores.length / classes);
+      for (let anchor = 0; anchor < best.length; anchor += 1) {
+        let max = -Infinity;
+        for (let c = 0; c < classes; c += 1) {
+          if (c !== FACE_CLASS && scores[anchor * classes + c] > max) max = scores[anchor * classes + c];
+        }
+        best[anchor] = max;
+      }
+      t.boxList = tf.squeeze(t.boxes, [0, 2]);
+      t.best = tf.tensor1d(best);
+      t.kept = await tf.image.nonMaxSuppressionAsync(t.boxList, t.best, (settings.maxDetected || 0) + 1,
+        settings.iouThreshold || 0, settings.minConfidence || 1);
+      const boxes = await t.boxList.data();
+      const found = Array.from(await t.kept.data(), (index) => {
+        const [y1, x1, y2, x2] = boxes.subarray(4 * index, 4 * index + 4);
+        return { score: best[index], box: widened([x1, y1, x2 - x1, y2 - y1], BOX_WIDENING) };
+      }).sort((a, b) => b.score - a.score).slice(0, settings.maxDetected || 1);
+      const hands = [];
+      for (const { score, box } of found) {
+        const hand = { score: Math.round(100 * score) / 100, keypoints: [] };
+        hands.push(hand);
+        if (settings.landmarks && score > minimum) {
+          const [, inputHeight, inputWidth] = landmarkNetwork.inputs[0].shape;
+          const crop = [box[1], box[0], box[3] + box[1], box[2] + box[0]];
+          t.crop = tf.tidy(() => tf.div(tf.image.cropAndResize(t.image, [crop], [0], [inputHeight, inputWidth],
+            'bilinear'), 255));
+          [t.handScore, t.points] = landmarkNetwork.execute(t.crop, ['Identity_1', 'Identity']);
+          const raw = (await t.handScore.data())[0];
+          if ((100 - Math.trunc(100 / (1 + Math.exp(raw)))) / 100 >= minimum) {
+            const values = await t.points.data();
+            hand.keypoints = Array.from({ length: values.length / 3 }, (_, i) => [
+              width * ((values[3 * i] / inputWidth) * box[2] + box[0]),
+              height * ((values[3 * i + 1] / inputHeight) * box[3] + box[1]),
+              values[3 * i + 2] || 0]);
+          }
+          tf.dispose([t.crop, t.handScore, t.points]);
+        }
+      }
+      return { hand: hands };
+    } finally {
+      tf.dispose(Object.values(t));
+    }
+  }
+
+  // The detector detectHands takes, from the library's (`human`, set up with
+  // HAND_DETECTOR_SETTINGS): its looks through firstLook.
+  function handDetector(human) {
+    return { tf: human.tf, models: human.models, detect: (picture) => firstLook(human, picture) };
+  }
+
   // Hands found in a picture that lay at (left, top) of the one the detector
   // saw, and mirrored there if mirrorWidth (the picture's width) is given:
   // their landmarks in the picture's own pixels.
@@ -238,15 +361,16 @@
   const HAND_CLOSER_SHARE = 2 / 3;
 
   // The hands in `frame` (a [height, width, 3] tensor), as the generator and
-  // the app both find them: `human` (a detector set up with
-  // HAND_DETECTOR_SETTINGS, its TensorFlow.js as human.tf) looks at the
-  // frame; when it finds no hand there, at the frame within its margin, then
-  // at the frame's mirror image (a hand it misses is now and then found as
-  // the other hand), then closer, at each corner's two thirds of the frame
-  // (its box network misses many small hands), then at the frame turned a
-  // quarter either way (and many held sideways). Its landmark network looks
-  // again at each hand a look finds, upright and at two scales (lookAgain),
-  // and a look whose hands that second look does not keep found none; with
+  // the app both find them: `human` (handDetector of the library's detector
+  // set up with HAND_DETECTOR_SETTINGS: detect(picture), its TensorFlow.js as
+  // tf and its networks as models) looks at the frame; when it finds no hand
+  // there, at the frame within its margin, then at the frame's mirror image
+  // (a hand it misses is now and then found as the other hand), then closer,
+  // at each corner's two thirds of the frame (its box network misses many
+  // small hands), then at the frame turned a quarter either way (and many
+  // held sideways). Its landmark network looks again at each hand a look
+  // finds, upright and at two scales (lookAgain), and a look whose hands
+  // that second look does not keep found none; with
   // `again` false, the hands of the first look that finds any, as found.
   // The landmarks are in the frame's pixels. Each look costs about as much
   // as the first, but only a picture without a hand found so far takes it.
@@ -435,6 +559,7 @@
     HAND_SURE_SCORE,
     uprightSquare,
     detectHands,
+    handDetector,
     uprightLandmarks,
     handFeatures,
     poseFromDetection,

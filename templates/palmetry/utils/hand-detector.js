@@ -4,7 +4,7 @@
 import { Human } from '../lib/human.esm.js';
 import './pose-features.js';
 
-const { HAND_DETECTOR_SETTINGS, detectHands } = globalThis.poseFeatures;
+const { HAND_DETECTOR_SETTINGS, detectHands, handDetector } = globalThis.poseFeatures;
 const LIBRARY_FOLDER = new URL('../lib/', import.meta.url).href;
 
 // Returns { detect(imageData) -> list of hands }.
@@ -16,11 +16,12 @@ export async function loadHandDetector() {
     modelBasePath: `${LIBRARY_FOLDER}models/`,
   });
   await human.load();
+  const detector = handDetector(human);
   return {
     detect: async (imageData) => {
       const input = human.tf.browser.fromPixels(imageData);
       try {
-        return await detectHands(human, input);
+        return await detectHands(detector, input);
       } finally {
         input.dispose();
       }
