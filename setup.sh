@@ -14,6 +14,7 @@ APT_PACKAGES=(
   chromium
   unzip poppler-utils
   espeak-ng flite sox festival festvox-kallpc16k festvox-kdlpc16k festvox-us-slt-hts  # the sample voices of tools/sample_data
+  povray  # the hand and body sample pictures of tools/sample_data
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64
 )
 
