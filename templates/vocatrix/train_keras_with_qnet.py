@@ -60,6 +60,12 @@ LARGEST_WARP = 0.2
 # 0.299. A warp of up to 30 %: 0.644 and 0.254, worse on A and better on B
 # and C; up to 25 %: 0.630 and 0.253. So a wider warp rejects fewer other
 # words, and its commands move about as much as one seed's runs differ.
+# With the sample clips of more voices (225 of each command, see the
+# generator's MORE_TRAIN) and a fourth set of kept-out voices (D), the mean
+# over the four sets is 0.649 and 0.416 with these settings. So that the
+# larger sample builds as fast as the smaller one did, 16 epochs were tried
+# in place of 20: the first two sets named 0.676 and 0.600 of their commands
+# against 0.711 and 0.634, so the epochs stay.
 # The engine reads each feature on 0 to 1, in this many equal intervals:
 # the features are scaled by the value that 99 % of the training clips stay
 # below, and held there. Intervals grown from the training values alone

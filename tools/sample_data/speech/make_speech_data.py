@@ -9,7 +9,7 @@ that the network learns to tell a word it does not know from the commands; the
 test clips of it are words and voices that no training clip has. A fixed seed
 makes every run write the same clips.
 
-    python tools/sample_data/speech/make_speech_data.py [--train 150] [--test 25] [--out templates/vocatrix]
+    python tools/sample_data/speech/make_speech_data.py [--train 225] [--test 25] [--out templates/vocatrix]
 
 writes <out>/data/train/<word>/<word>_NNN.wav, <out>/data/test/<word>/...,
 <out>/data/{train,test}/_unknown_/<other word>_NNN.wav and <out>/test.wav (the
@@ -21,7 +21,7 @@ import random
 import shutil
 from concurrent.futures import ProcessPoolExecutor
 
-from synth import Style, render_clip, require_tools
+from synth import SHAPED_FORMANTS, Style, render_clip, require_tools
 
 SEED = 20261213
 WORDS = ["yes", "no", "up", "down", "left", "right", "go", "stop"]
@@ -51,10 +51,27 @@ TEST = {
     "flite": (["kal", "kal16"], 0.25),
     "festival": (["kal_diphone"], 0.25),
 }
+# The training clips beyond the first drawn (see FIRST_DRAWN) come from more
+# voices: one more accent, espeak-ng's pitch wider, and a share of the
+# espeak-ng clips spoken by their voice variant reshaped: its formants moved
+# together by VOCAL_TRACT (a longer or shorter vocal tract) and each on its
+# own by FORMANT_SPREAD more, so that there are many more training voices
+# than espeak-ng's stock variants. Trained without sets of training voices
+# (voice_validation.py --splits A,B,C,D), 75 more clips of each command and
+# 96 more of other words from these voices named 0.649 of the kept-out
+# voices' commands and gave no command for 0.416 of their other words (the
+# means of the sets); as many more from the voices of TRAIN 0.638 and 0.401,
+# and 150 clips of each command from those alone 0.634 and 0.308.
+MORE_TRAIN = dict(TRAIN, espeak=(TRAIN["espeak"][0] + ["en-us-nyc"], TRAIN["espeak"][1]))
+SHAPED_SHARE = 0.5
+VOCAL_TRACT = (0.85, 1.18)
+FORMANT_SPREAD = 0.05
+PITCH = (20, 80)
+MORE_PITCH = (10, 90)
 TRAIN_STYLE = Style(speed=(0.85, 1.15), pitch=(-300, 300), level=(2.0, 20.0), snr=(10.0, 40.0), reverb=0.3)
 TEST_STYLE = Style(speed=(0.9, 1.1), pitch=(-200, 200), level=(2.0, 15.0), snr=(15.0, 40.0), reverb=0.2)
 # How many clips of each command and of other words the sample sets hold.
-COUNTS = {"train": 150, "test": 25, "unknown_train": 192, "unknown_test": 50}
+COUNTS = {"train": 225, "test": 25, "unknown_train": 288, "unknown_test": 50}
 DEFAULT_OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "templates", "vocatrix")
 
 
@@ -63,53 +80,73 @@ def espeak_variants(test):
     return [name for index, name in enumerate(VARIANTS) if (index % 4 == 0) == test]
 
 
-def random_voice(rng, voices, test):
+def random_voice(rng, test, more):
+    """The voice of a test clip, a training clip or (`more`) a training clip beyond the first drawn."""
+    voices = TEST if test else MORE_TRAIN if more else TRAIN
     kinds = list(voices)
     kind = rng.choices(kinds, weights=[voices[k][1] for k in kinds])[0]
     name = rng.choice(voices[kind][0])
-    if kind == "espeak":
-        return ("espeak", "%s+%s" % (name, rng.choice(espeak_variants(test))), rng.randint(20, 80),
-                rng.randint(120, 200))
-    return (kind, name)
+    if kind != "espeak":
+        return (kind, name)
+    voice = ("espeak", "%s+%s" % (name, rng.choice(espeak_variants(test))), rng.randint(*(MORE_PITCH if more else PITCH)),
+             rng.randint(120, 200))
+    if not more or rng.random() >= SHAPED_SHARE:
+        return voice
+    tract = rng.uniform(*VOCAL_TRACT)
+    return voice + (tuple(round(tract * rng.uniform(1 - FORMANT_SPREAD, 1 + FORMANT_SPREAD), 3)
+                          for _ in SHAPED_FORMANTS),)
 
 
 def voice_of(job):
     """The voice that speaks a job's clip: the first draw from the clip's own seed."""
-    seed, _, _, test = job
-    return random_voice(random.Random(seed), TEST if test else TRAIN, test)
+    seed, _, _, test, more = job
+    return random_voice(random.Random(seed), test, more)
 
 
 def render(job):
-    seed, word, target, test = job
+    seed, word, target, test, more = job
     rng = random.Random(seed)
-    render_clip(random_voice(rng, TEST if test else TRAIN, test), word, target, rng,
-                TEST_STYLE if test else TRAIN_STYLE, length=1.0)
+    render_clip(random_voice(rng, test, more), word, target, rng, TEST_STYLE if test else TRAIN_STYLE, length=1.0)
 
 
-def jobs_of_set(out, name, count, rng):
+# How many training clips of each command and of other words have their seeds drawn before the test clips, and
+# are spoken by the voices of TRAIN; more than these are drawn after all others, and spoken by those of MORE_TRAIN.
+# Fewer are made from the first seeds drawn. So the test clips, and the first training clips, stay the same whatever
+# the training counts.
+FIRST_DRAWN = {"train": 150, "unknown_train": 192}
+
+
+def jobs_of_set(out, name, count, rng, first=1):
+    """The clips numbered `first` to `count` of each command in the set `name`."""
     folder = os.path.join(out, "data", name)
-    return [(rng.getrandbits(64), word, os.path.join(folder, word, "%s_%03d.wav" % (word, number)), name == "test")
-            for word in WORDS for number in range(1, count + 1)]
+    return [(rng.getrandbits(64), word, os.path.join(folder, word, "%s_%03d.wav" % (word, number)), name == "test",
+             name == "train" and number > FIRST_DRAWN["train"])
+            for word in WORDS for number in range(first, count + 1)]
 
 
-def unknown_jobs(out, name, count, words, rng):
-    """`count` clips of `words` in turn, in the set's _unknown_ folder, named by the word spoken."""
+def unknown_jobs(out, name, count, words, rng, first=0):
+    """Clips `first` to `count` - 1 of `words` in turn, in the set's _unknown_ folder, named by the word spoken."""
     folder = os.path.join(out, "data", name, UNKNOWN)
     return [(rng.getrandbits(64), words[index % len(words)],
-             os.path.join(folder, "%s_%03d.wav" % (words[index % len(words)], index // len(words) + 1)), name == "test")
-            for index in range(count)]
+             os.path.join(folder, "%s_%03d.wav" % (words[index % len(words)], index // len(words) + 1)), name == "test",
+             name == "train" and index >= FIRST_DRAWN["unknown_train"]) for index in range(first, count)]
 
 
 def all_jobs(out, train, test, unknown_train, unknown_test):
-    """(seed, word, target file, whether a test clip) of every clip, in the order their seeds are drawn: `train`
-    and `test` clips of each command, `unknown_train` and `unknown_test` clips of other words."""
+    """(seed, word, target file, whether a test clip, whether a training clip beyond the first drawn) of `train`
+    and `test` clips of each command and `unknown_train` and `unknown_test` clips of other words, in the order their
+    seeds are drawn: the training clips up to FIRST_DRAWN, the test clips, then the training clips beyond it."""
     rng = random.Random(SEED)
-    jobs = jobs_of_set(out, "train", train, rng)
+    first = jobs_of_set(out, "train", FIRST_DRAWN["train"], rng)
+    per_word = FIRST_DRAWN["train"]
+    jobs = [job for index, job in enumerate(first) if index % per_word < train]
     jobs += jobs_of_set(out, "test", test, rng)
-    jobs.append((rng.getrandbits(64), "yes", os.path.join(out, "test.wav"), True))
+    jobs.append((rng.getrandbits(64), "yes", os.path.join(out, "test.wav"), True, False))
     # Drawn after the commands' clips, which therefore stay as they were before there were other words.
-    jobs += unknown_jobs(out, "train", unknown_train, UNKNOWN_TRAIN_WORDS, rng)
+    jobs += unknown_jobs(out, "train", FIRST_DRAWN["unknown_train"], UNKNOWN_TRAIN_WORDS, rng)[:unknown_train]
     jobs += unknown_jobs(out, "test", unknown_test, UNKNOWN_TEST_WORDS, rng)
+    jobs += jobs_of_set(out, "train", train, rng, first=FIRST_DRAWN["train"] + 1)
+    jobs += unknown_jobs(out, "train", unknown_train, UNKNOWN_TRAIN_WORDS, rng, first=FIRST_DRAWN["unknown_train"])
     return jobs
 
 

@@ -11,6 +11,10 @@ import tempfile
 from dataclasses import dataclass
 
 SAMPLE_RATE = 16000
+ESPEAK_DATA = "/usr/lib/x86_64-linux-gnu/espeak-ng-data"
+VARIANT_FOLDER = "!v"
+# The formants that a shaped espeak-ng voice moves: those that carry the vowels and the speaker's timbre.
+SHAPED_FORMANTS = range(1, 6)
 TOOLS = {"espeak-ng": "espeak-ng", "flite": "flite", "sox": "sox", "text2wave": "festival"}
 
 
@@ -43,12 +47,61 @@ NOISES = ("whitenoise", "pinknoise", "brownnoise")
 NOISE_STRETCH = 30.0
 
 
+def shaped_variant(variant, factors):
+    """The text of an espeak-ng voice variant: the stock `variant` with the frequency of its formants
+    SHAPED_FORMANTS multiplied by `factors` (one each), as a longer or shorter vocal tract moves them. A formant the
+    stock variant leaves at its default is moved from 100 %."""
+    with open(os.path.join(ESPEAK_DATA, "voices", VARIANT_FOLDER, variant), encoding="utf-8", errors="replace") as file:
+        lines = file.read().splitlines()
+    shaped = dict(zip(SHAPED_FORMANTS, factors))
+    # formant N frequency height width (shares of the default, in %).
+    own = {}
+    kept = []
+    for line in lines:
+        words = line.split()
+        if len(words) >= 3 and words[0] == "formant" and words[1].isdigit() and int(words[1]) in shaped:
+            own[int(words[1])] = (words[2:] + ["100", "100"])[:3]
+        else:
+            kept.append(line)
+    for formant, factor in shaped.items():
+        frequency, height, width = own.get(formant, ["100", "100", "100"])
+        kept.append("formant %d %d %s %s" % (formant, round(float(frequency) * factor), height, width))
+    return "\n".join(kept) + "\n"
+
+
+def espeak_data_with(folder, name, text):
+    """An espeak-ng data folder in `folder` that is the system's with one more voice variant, `name`, of `text`:
+    links to the system's files, so that nothing is copied and the system's folder stays as it was."""
+    data = os.path.join(folder, "espeak-ng-data")
+    voices = os.path.join(data, "voices")
+    os.makedirs(os.path.join(voices, VARIANT_FOLDER))
+    for entry in os.listdir(ESPEAK_DATA):
+        if entry != "voices":
+            os.symlink(os.path.join(ESPEAK_DATA, entry), os.path.join(data, entry))
+    for entry in os.listdir(os.path.join(ESPEAK_DATA, "voices")):
+        if entry != VARIANT_FOLDER:
+            os.symlink(os.path.join(ESPEAK_DATA, "voices", entry), os.path.join(voices, entry))
+    with open(os.path.join(voices, VARIANT_FOLDER, name), "w", encoding="utf-8") as file:
+        file.write(text)
+    return folder
+
+
 def speak(voice, text, target):
-    """voice: ("espeak", name, pitch, speed), ("flite", name) or ("festival", name). Writes the voice's own WAV."""
+    """voice: ("espeak", name, pitch, speed), ("espeak", name, pitch, speed, factors), ("flite", name) or
+    ("festival", name). Writes the voice's own WAV. With `factors`, the variant of the espeak-ng voice
+    "accent+variant" is shaped (see shaped_variant)."""
     if voice[0] == "espeak":
-        _, name, pitch, speed = voice
-        subprocess.run(["espeak-ng", "-v", name, "-p", str(pitch), "-s", str(speed), "-w", target, text],
-                       check=True, stdout=subprocess.DEVNULL)
+        name, pitch, speed = voice[1:4]
+        factors = voice[4] if len(voice) > 4 else None
+        options = ["-p", str(pitch), "-s", str(speed), "-w", target, text]
+        if not factors:
+            subprocess.run(["espeak-ng", "-v", name] + options, check=True, stdout=subprocess.DEVNULL)
+            return
+        accent, variant = name.split("+")
+        with tempfile.TemporaryDirectory() as work:
+            data = espeak_data_with(work, "shaped", shaped_variant(variant, factors))
+            subprocess.run(["espeak-ng", "--path", data, "-v", accent + "+shaped"] + options, check=True,
+                           stdout=subprocess.DEVNULL)
     elif voice[0] == "flite":
         subprocess.run(["flite", "-voice", voice[1], "-t", text, "-o", target], check=True, stdout=subprocess.DEVNULL)
     else:

@@ -4,7 +4,7 @@ training clips, then prints how many commands of the kept-out voices the app wou
 gives no command for, and how many clips of kept-out other words (words of _unknown_ that no training clip speaks)
 give no command.
 
-    .venv/bin/python tools/sample_data/speech/voice_validation.py [--splits A,B,C]
+    .venv/bin/python tools/sample_data/speech/voice_validation.py [--splits A,B,C,D]
         [--voices en-gb-scotland,rms,ked_diphone] [--words happy,seven,fight,learn,tree,zero]
         [--template templates/vocatrix]
 
@@ -13,7 +13,9 @@ seeds as a build does) and also prints the mean of the splits' shares: settings 
 split alone has ranked two networks one way and another split the other way.
 
 Each training clip's voice is drawn again from the generator's seeds (make_speech_data.py), so the template's
-clips must be the generator's own, made with its default counts. Run after a build of the repository (the
+clips must be the generator's own, made with its default counts. The kept-out voices are judged on the training
+clips that the generator draws first (its FIRST_DRAWN), which stay the same whatever its counts, so that settings
+with more training clips are judged on the same clips as those with fewer. Run after a build of the repository (the
 template's shared files and engine staged there). Nothing in the template is written.
 """
 import argparse
@@ -28,23 +30,25 @@ import make_speech_data
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_VOICES = "en-gb-scotland,rms,ked_diphone"
 DEFAULT_WORDS = "happy,seven,fight,learn,tree,zero"
-# Training voices kept out together. C is shaped like the test voices: two
-# espeak-ng accents with their variants and one speaker's voice as two
+# Training voices kept out together. C and D are shaped like the test voices:
+# two espeak-ng accents with their variants and one speaker's voice as two
 # synthesizers make it (slt of flite and of festival, as kal is the test
-# set's speaker in flite and festival).
+# set's speaker in flite and festival; no other training speaker is spoken
+# by two synthesizers).
 SPLITS = {
     "A": "en-gb-scotland,rms,ked_diphone",
     "B": "slt,cmu_us_slt_arctic_hts,en-gb-x-rp,awb",
     "C": "en-us,en-gb-x-gbclan,slt,cmu_us_slt_arctic_hts",
+    "D": "en-gb,en-gb-scotland,slt,cmu_us_slt_arctic_hts",
 }
 RESULT_PREFIX = "result "
 
 
 def training_voices(template):
-    """{clip path relative to the template: speaker} of every training clip; an espeak-ng voice is named by its
-    accent, without its variant."""
+    """{clip path relative to the template: (speaker, whether drawn beyond FIRST_DRAWN)} of every training clip;
+    an espeak-ng voice is named by its accent, without its variant."""
     jobs = make_speech_data.all_jobs(template, **make_speech_data.COUNTS)
-    return {os.path.relpath(job[2], template): make_speech_data.voice_of(job)[1].split("+")[0]
+    return {os.path.relpath(job[2], template): (make_speech_data.voice_of(job)[1].split("+")[0], job[4])
             for job in jobs if not job[3]}
 
 
@@ -56,7 +60,7 @@ def validate(template, kept_voices, kept_words):
     """Trains without the clips of `kept_voices` and of the other words `kept_words`; returns the counts of how
     the app does on them (see the module's description)."""
     voices = training_voices(template)
-    missing = kept_voices - set(voices.values())
+    missing = kept_voices - {voice for voice, _ in voices.values()}
     if missing:
         raise SystemExit("no training clip is spoken by %s" % ", ".join(sorted(missing)))
 
@@ -71,20 +75,24 @@ def validate(template, kept_voices, kept_words):
     class_names = build.get_classes(build.config.train_path)
     files = sound_files(build.config.train_path, class_names)
     unknown = [class_names[label] == UNKNOWN_CLASS for _, label in files]
-    kept = [voices[os.path.relpath(path, template)] in kept_voices or (other and word_of(path) in kept_words)
-            for (path, _), other in zip(files, unknown)]
+    drawn = [voices[os.path.relpath(path, template)] for path, _ in files]
+    kept = [voice in kept_voices or (other and word_of(path) in kept_words)
+            for (path, _), (voice, _), other in zip(files, drawn, unknown)]
+    # Judged on the clips drawn first alone, which stay the same whatever the training counts (see FIRST_DRAWN of
+    # the generator), so that runs with more training clips are judged on the same clips as those without.
+    judged = [out and not more for out, (_, more) in zip(kept, drawn)]
     learnt = [pair for pair, out in zip(files, kept) if not out]
     with tempfile.TemporaryDirectory() as model_path:
         _, history, feature_model, handle, _, _, _ = build.train_models(learnt, class_names, model_path, None)
     commands = command_names(class_names)
-    spoken = [(path, commands.index(class_names[label])) for ((path, label), out, other) in zip(files, kept, unknown)
+    spoken = [(path, commands.index(class_names[label])) for ((path, label), out, other) in zip(files, judged, unknown)
               if out and not other]
     answers = speech_answers(feature_model, handle, [path for path, _ in spoken], class_names)
     result = {"right": sum(1 for got, (_, label) in zip(answers, spoken) if got == label), "commands": len(spoken),
               "nothing": answers.count(None), "epochs": len(history.history["loss"])}
     for name, chosen in (("voices", lambda path: word_of(path) not in kept_words),
                          ("words", lambda path: word_of(path) in kept_words)):
-        others = [path for (path, _), out, other in zip(files, kept, unknown) if out and other and chosen(path)]
+        others = [path for (path, _), out, other in zip(files, judged, unknown) if out and other and chosen(path)]
         result["others_" + name] = len(others)
         result["rejected_" + name] = speech_answers(feature_model, handle, others, class_names).count(None)
     return result
