@@ -65,7 +65,11 @@ LARGEST_WARP = 0.2
 # over the four sets is 0.649 and 0.416 with these settings. So that the
 # larger sample builds as fast as the smaller one did, 16 epochs were tried
 # in place of 20: the first two sets named 0.676 and 0.600 of their commands
-# against 0.711 and 0.634, so the epochs stay.
+# against 0.711 and 0.634, so the epochs stay. After the shipped build
+# (tried, not taken): masks of up to 12 rows and columns, 0.639 and 0.403.
+# The network's own soft-max names about as many of the kept-out commands as
+# the engine on its features (270, 296, 297 and 277 of the four sets against
+# 270, 309, 280 and 290), so what new voices miss is in the features.
 # The engine reads each feature on 0 to 1, in this many equal intervals:
 # the features are scaled by the value that 99 % of the training clips stay
 # below, and held there. Intervals grown from the training values alone
