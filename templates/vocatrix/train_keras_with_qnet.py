@@ -60,13 +60,14 @@ LARGEST_WARP = 0.2
 # 0.299. A warp of up to 30 %: 0.644 and 0.254, worse on A and better on B
 # and C; up to 25 %: 0.630 and 0.253. So a wider warp rejects fewer other
 # words, and its commands move about as much as one seed's runs differ.
-# With the sample clips of more voices (225 of each command, see the
-# generator's MORE_TRAIN) and a fourth set of kept-out voices (D), the mean
-# over the four sets is 0.649 and 0.416 with these settings. So that the
-# larger sample builds as fast as the smaller one did, 16 epochs were tried
+# With a fourth set of kept-out voices (D), the mean over the four sets is
+# 0.634 and 0.308 with these settings; with sample clips of more voices (225
+# of each command, see the generator's MORE_TRAIN, not shipped for the time
+# its build takes) 0.649 and 0.416. So that the larger sample would build as
+# fast as the smaller one does, 16 epochs were tried
 # in place of 20: the first two sets named 0.676 and 0.600 of their commands
-# against 0.711 and 0.634, so the epochs stay. After the shipped build
-# (tried, not taken): masks of up to 12 rows and columns, 0.639 and 0.403.
+# against 0.711 and 0.634, so the epochs stay. After the build of 225
+# clips (tried, not taken): masks of up to 12 rows and columns, 0.639 and 0.403.
 # The network's own soft-max names about as many of the kept-out commands as
 # the engine on its features (270, 296, 297 and 277 of the four sets against
 # 270, 309, 280 and 290), so what new voices miss is in the features.

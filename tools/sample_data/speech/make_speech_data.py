@@ -9,7 +9,7 @@ that the network learns to tell a word it does not know from the commands; the
 test clips of it are words and voices that no training clip has. A fixed seed
 makes every run write the same clips.
 
-    python tools/sample_data/speech/make_speech_data.py [--train 225] [--test 25] [--out templates/vocatrix]
+    python tools/sample_data/speech/make_speech_data.py [--train 150] [--test 25] [--out templates/vocatrix]
 
 writes <out>/data/train/<word>/<word>_NNN.wav, <out>/data/test/<word>/...,
 <out>/data/{train,test}/_unknown_/<other word>_NNN.wav and <out>/test.wav (the
@@ -61,7 +61,12 @@ TEST = {
 # 96 more of other words from these voices named 0.649 of the kept-out
 # voices' commands and gave no command for 0.416 of their other words (the
 # means of the sets); as many more from the voices of TRAIN 0.638 and 0.401,
-# and 150 clips of each command from those alone 0.634 and 0.308.
+# and 150 clips of each command from those alone 0.634 and 0.308; 96 more of
+# other words alone made the network give no command far more often, also
+# for commands (0.571 and 0.463). The sample keeps 150 and 192 (COUNTS): the
+# larger one took the template's build from about 70 s to 113-118 s on two
+# quiet cores for a gain in commands within what one seed's runs differ by;
+# --train 225 --unknown-train 288 writes it.
 MORE_TRAIN = dict(TRAIN, espeak=(TRAIN["espeak"][0] + ["en-us-nyc"], TRAIN["espeak"][1]))
 SHAPED_SHARE = 0.5
 VOCAL_TRACT = (0.85, 1.18)
@@ -71,7 +76,7 @@ MORE_PITCH = (10, 90)
 TRAIN_STYLE = Style(speed=(0.85, 1.15), pitch=(-300, 300), level=(2.0, 20.0), snr=(10.0, 40.0), reverb=0.3)
 TEST_STYLE = Style(speed=(0.9, 1.1), pitch=(-200, 200), level=(2.0, 15.0), snr=(15.0, 40.0), reverb=0.2)
 # How many clips of each command and of other words the sample sets hold.
-COUNTS = {"train": 225, "test": 25, "unknown_train": 288, "unknown_test": 50}
+COUNTS = {"train": 150, "test": 25, "unknown_train": 192, "unknown_test": 50}
 DEFAULT_OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "templates", "vocatrix")
 
 
