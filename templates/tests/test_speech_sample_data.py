@@ -14,7 +14,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(TEMPLATES), "tools", "sample_dat
 import make_speech_data  # noqa: E402
 import synth  # noqa: E402
 
-needs_espeak = pytest.mark.skipif(shutil.which("espeak-ng") is None or not os.path.isdir(synth.ESPEAK_DATA),
+needs_espeak = pytest.mark.skipif(shutil.which("espeak-ng") is None or not os.path.isdir(synth.espeak_data()),
                                   reason="espeak-ng is not installed")
 
 
@@ -108,4 +108,4 @@ def test_a_shaped_voice_is_the_stock_one_at_factor_one_and_another_voice_else(tm
     assert shaped != stock
     assert shaped != spoken(("espeak", "en-us", 50, 160), "accent.wav")
     # The system's own variants are left as they were.
-    assert not os.path.exists(os.path.join(synth.ESPEAK_DATA, "voices", synth.VARIANT_FOLDER, "shaped"))
+    assert not os.path.exists(os.path.join(synth.espeak_data(), "voices", synth.VARIANT_FOLDER, "shaped"))

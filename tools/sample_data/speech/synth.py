@@ -4,6 +4,7 @@ varies it the way recordings of people vary: speed and pitch, level, place in
 the clip, room reverberation and background noise. Shared by
 make_speech_data.py and ../speaker/make_speaker_data.py.
 """
+import functools
 import os
 import shutil
 import subprocess
@@ -11,7 +12,6 @@ import tempfile
 from dataclasses import dataclass
 
 SAMPLE_RATE = 16000
-ESPEAK_DATA = "/usr/lib/x86_64-linux-gnu/espeak-ng-data"
 VARIANT_FOLDER = "!v"
 # The formants that a shaped espeak-ng voice moves: those that carry the vowels and the speaker's timbre.
 SHAPED_FORMANTS = range(1, 6)
@@ -47,11 +47,22 @@ NOISES = ("whitenoise", "pinknoise", "brownnoise")
 NOISE_STRETCH = 30.0
 
 
+@functools.lru_cache(maxsize=None)
+def espeak_data():
+    """The data folder of the installed espeak-ng, as it reports it: its place differs from one machine's
+    architecture to another's."""
+    report = subprocess.run(["espeak-ng", "--version"], check=True, stdout=subprocess.PIPE, text=True).stdout
+    if "Data at:" not in report:
+        raise RuntimeError("espeak-ng --version names no data folder: %s" % report.strip())
+    return report.split("Data at:", 1)[1].strip()
+
+
 def shaped_variant(variant, factors):
     """The text of an espeak-ng voice variant: the stock `variant` with the frequency of its formants
     SHAPED_FORMANTS multiplied by `factors` (one each), as a longer or shorter vocal tract moves them. A formant the
     stock variant leaves at its default is moved from 100 %."""
-    with open(os.path.join(ESPEAK_DATA, "voices", VARIANT_FOLDER, variant), encoding="utf-8", errors="replace") as file:
+    stock = os.path.join(espeak_data(), "voices", VARIANT_FOLDER, variant)
+    with open(stock, encoding="utf-8", errors="replace") as file:
         lines = file.read().splitlines()
     shaped = dict(zip(SHAPED_FORMANTS, factors))
     # formant N frequency height width (shares of the default, in %).
@@ -72,15 +83,16 @@ def shaped_variant(variant, factors):
 def espeak_data_with(folder, name, text):
     """An espeak-ng data folder in `folder` that is the system's with one more voice variant, `name`, of `text`:
     links to the system's files, so that nothing is copied and the system's folder stays as it was."""
+    system = espeak_data()
     data = os.path.join(folder, "espeak-ng-data")
     voices = os.path.join(data, "voices")
     os.makedirs(os.path.join(voices, VARIANT_FOLDER))
-    for entry in os.listdir(ESPEAK_DATA):
+    for entry in os.listdir(system):
         if entry != "voices":
-            os.symlink(os.path.join(ESPEAK_DATA, entry), os.path.join(data, entry))
-    for entry in os.listdir(os.path.join(ESPEAK_DATA, "voices")):
+            os.symlink(os.path.join(system, entry), os.path.join(data, entry))
+    for entry in os.listdir(os.path.join(system, "voices")):
         if entry != VARIANT_FOLDER:
-            os.symlink(os.path.join(ESPEAK_DATA, "voices", entry), os.path.join(voices, entry))
+            os.symlink(os.path.join(system, "voices", entry), os.path.join(voices, entry))
     with open(os.path.join(voices, VARIANT_FOLDER, name), "w", encoding="utf-8") as file:
         file.write(text)
     return folder
