@@ -249,9 +249,9 @@ def train_models(files, class_names, model_path, engine_log, pictures=None):
     """Trains the spectrogram network on `files` ((file, class index) pairs; TRAIN_SHARE of them, drawn by SEED,
     to learn from, the rest to judge each epoch by), saves it and its feature network in `model_path` and trains
     the engine on the features of every recording (its progress to `engine_log`, or none). The training pictures
-    go to the PictureFile `pictures` (None: kept in memory). Returns the network, its Keras history, the feature network, the engine's
-    handle, and the pictures (as parts, see picture_file.predicted), labels and engine targets of the
-    recordings."""
+    go to the PictureFile `pictures` (None: kept in memory). Returns the network, its Keras history, the feature
+    network, the engine's handle, and the pictures (as parts, see picture_file.predicted), labels and engine
+    targets of the recordings."""
     files = list(files)
     random.Random(SEED).shuffle(files)
     cut = int(len(files) * TRAIN_SHARE)

@@ -93,8 +93,8 @@ def random_voice(rng, test, more):
     name = rng.choice(voices[kind][0])
     if kind != "espeak":
         return (kind, name)
-    voice = ("espeak", "%s+%s" % (name, rng.choice(espeak_variants(test))), rng.randint(*(MORE_PITCH if more else PITCH)),
-             rng.randint(120, 200))
+    pitch = MORE_PITCH if more else PITCH
+    voice = ("espeak", "%s+%s" % (name, rng.choice(espeak_variants(test))), rng.randint(*pitch), rng.randint(120, 200))
     if not more or rng.random() >= SHAPED_SHARE:
         return voice
     tract = rng.uniform(*VOCAL_TRACT)
