@@ -13,18 +13,9 @@ const ModuleSettings& ThisModuleSettings() {
     s.dialogDefaultExt = "jpg";
     s.buildIndex = 2;
     s.menu = ClassFolderMenu();
-    s.options =
-        PathRow("train_images_path = ", "images\\train", "Test path:", "test_images_path = ", "images\\test", "model");
-    s.options.insert(s.options.end(), {
-                                          Label("Train image size:", 25, 5),
-                                          Edit("img_height = ", 22, 88, 50, 13, "480"),
-                                          Label("X", 25, 142),
-                                          Edit("img_width = ", 22, 150, 50, 14, "360"),
-                                          Label("X", 25, 202),
-                                          Edit("batch_size = ", 22, 210, 20, 15, "1"),
-                                          Label("Train TessalyANN epoch:", 25, 235),
-                                          Edit("qnet_epochs = ", 23, 365, 90, 17, "100"),
-                                      });
+    s.options = Rows(
+        {PathRow("train_images_path = ", "images\\train", "Test path:", "test_images_path = ", "images\\test", "model"),
+         PictureSizeRow("480", "360"), EngineEpochsRow("Train TessalyANN epoch:", 235, "100")});
     return s;
   }();
   return settings;

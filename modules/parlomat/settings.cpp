@@ -14,16 +14,9 @@ const ModuleSettings& ThisModuleSettings() {
     s.menu = DataItemMenu();
     s.pathRule = ClassPathRule::ParentPath;
     s.dataItem = "Train";
-    s.options = PathRow("train_path = ", "data/chatbot/train", "Class path:", "test_path = ", "data/classification",
-                        "model/chatbot");
-    s.options.insert(s.options.end(), {
-                                          Label("Qnet batch size:", 25, 5),
-                                          Edit("batch_size = ", 22, 85, 115, 13, "1"),
-                                          Label("Train epoch Keras/Q-Net:", 25, 210),
-                                          Edit("keras_epochs = ", 23, 365, 40, 16, "250"),
-                                          Label("/", 25, 408),
-                                          Edit("qnet_epochs = ", 23, 415, 40, 17, "1000"),
-                                      });
+    s.options = Rows({PathRow("train_path = ", "data/chatbot/train",
+                              "Class path:", "test_path = ", "data/classification", "model/chatbot"),
+                      EngineBatchRow(), EpochPairRow("Train epoch Keras/Q-Net:", 210, "250", "1000")});
     return s;
   }();
   return settings;

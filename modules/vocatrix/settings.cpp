@@ -14,15 +14,8 @@ const ModuleSettings& ThisModuleSettings() {
     s.buildIndex = 2;
     s.menu = ClassFolderMenu();
     s.folderFallback = true;
-    s.options = PathRow("train_path = ", "data\\train", "Test path:", "test_path = ", "data\\test", "model");
-    s.options.insert(s.options.end(), {
-                                          Label("Qnet batch size:", 25, 5),
-                                          Edit("batch_size = ", 22, 85, 115, 13, "1"),
-                                          Label("Train epoch Keras/Q-Net:", 25, 210),
-                                          Edit("keras_epochs = ", 23, 365, 40, 16, "3"),
-                                          Label("/", 25, 408),
-                                          Edit("qnet_epochs = ", 23, 415, 40, 17, "5"),
-                                      });
+    s.options = Rows({PathRow("train_path = ", "data\\train", "Test path:", "test_path = ", "data\\test", "model"),
+                      EngineBatchRow(), EpochPairRow("Train epoch Keras/Q-Net:", 210, "3", "5")});
     return s;
   }();
   return settings;

@@ -14,13 +14,8 @@ const ModuleSettings& ThisModuleSettings() {
     s.buildIndex = 2;
     s.menu = ClassFolderMenu();
     s.folderFallback = true;
-    s.options = PathRow("train_path = ", "data\\train", "Test path:", "test_path = ", "data\\test", "model");
-    s.options.insert(s.options.end(), {
-                                          Label("Qnet batch size:", 25, 5),
-                                          Edit("batch_size = ", 22, 85, 115, 13, "1"),
-                                          Label("Training Tessaly QANN epochs:", 25, 210),
-                                          Edit("qnet_epochs = ", 23, 365, 90, 17, "10"),
-                                      });
+    s.options = Rows({PathRow("train_path = ", "data\\train", "Test path:", "test_path = ", "data\\test", "model"),
+                      EngineBatchRow(), EngineEpochsRow("Training Tessaly QANN epochs:", 210, "10")});
     return s;
   }();
   return settings;
