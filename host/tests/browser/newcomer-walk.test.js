@@ -207,6 +207,11 @@ test('a newcomer\'s recording in a speech commands project, with the level meter
       assert.match(await page.textContent('#sound-said'), /^Loudest: -\d+ dB$/);
       const recorded = fs.readdirSync(path.join(project, 'data/train/yes')).filter((name) => name.startsWith('microphone-'));
       assert.equal(recorded.length, 1);
+      const wav = fs.readFileSync(path.join(project, 'data/train/yes', recorded[0]));
+      assert.equal(wav.toString('ascii', 0, 4), 'RIFF');
+      assert.equal(wav.readUInt16LE(22), 1, 'mono');
+      assert.equal(wav.readUInt32LE(24), 16000, '16 kHz');
+      assert.equal(wav.readUInt32LE(40), 32000, 'one second of 16-bit samples');
       assert.ok(await page.$(`#examples figure.sound[title="${recorded[0]}"] audio`), 'the recording is not listed');
       assert.deepEqual(browser.blocked, []);
     } finally {

@@ -133,32 +133,3 @@ test('a face project from the start page to a classified picture', { timeout: BU
     }
   });
 
-test('a speech commands project records a second from the microphone',
-  { timeout: 5 * STEP_TIMEOUT, skip: !fs.existsSync(path.join(ROOT, 'templates/vocatrix/pwa.pwa')) }, async () => {
-    const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'velm-studio-'));
-    const studio = startStudio(scratch);
-    const browser = await launchBrowser(['--use-fake-ui-for-media-stream', '--use-fake-device-for-media-stream']);
-    try {
-      const page = browser.context.pages()[0] || await browser.context.newPage();
-      const project = path.join(scratch, 'speech');
-      await newProject(page, await studio.address, 'vocatrix', project);
-      await page.click('button.class[data-path$="train/yes"]');
-      await page.waitForSelector('#record-sound');
-      const before = await page.$$eval('#examples figure.sound', (items) => items.length);
-      await page.click('#record-sound');
-      await exampleCount(page, before + 1);
-      const recorded = fs.readdirSync(path.join(project, 'data/train/yes')).filter((name) => name.startsWith('microphone-'));
-      assert.equal(recorded.length, 1);
-      const wav = fs.readFileSync(path.join(project, 'data/train/yes', recorded[0]));
-      assert.equal(wav.toString('ascii', 0, 4), 'RIFF');
-      assert.equal(wav.readUInt16LE(22), 1, 'mono');
-      assert.equal(wav.readUInt32LE(24), 16000, '16 kHz');
-      assert.equal(wav.readUInt32LE(40), 32000, 'one second of 16-bit samples');
-      assert.ok(await page.$(`#examples figure.sound[title="${recorded[0]}"] audio`));
-      assert.deepEqual(browser.blocked, []);
-    } finally {
-      await browser.close();
-      await studio.close();
-      fs.rmSync(scratch, { recursive: true, force: true });
-    }
-  });
