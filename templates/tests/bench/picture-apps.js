@@ -1,10 +1,11 @@
 // How quickly the picture apps answer, in headless Chromium without a GPU:
-//   node templates/tests/bench/picture-apps.js [template or folder ...] [--runs N]
+//   node templates/tests/bench/picture-apps.js [template or folder ...] [--runs N] [--pictures FOLDER]
 // For each app (face, hand, body, emotion by default, or the template
 // copies named by their folders), served from its template folder as the
 // tests serve it: the time from navigation to ready
 // (spinner gone) on a first visit (empty profile, the offline cache being
-// installed) and on a later one, and per held-out picture the time from
+// installed) and on a later one, and per picture (the template's test
+// pictures, or those of FOLDER, one folder per class) the time from
 // choosing the file to the result and from Start to the result, measured in
 // the page, with Start pressed as soon as it is enabled and again as a user
 // presses it, a moment (USER_PAUSE) after the picture shows. Prints one line
@@ -23,15 +24,17 @@ const PICTURE_FOLDERS = [path.join('tests', 'pictures'), path.join('images', 'te
 const USER_PAUSE = 700;
 
 function parseArguments(argv) {
-  const options = { templates: [], runs: 3 };
+  const options = { templates: [], runs: 3, pictures: null };
   for (let i = 0; i < argv.length; i += 1) {
     if (argv[i] === '--runs') options.runs = Number(argv[(i += 1)]);
+    else if (argv[i] === '--pictures') options.pictures = path.resolve(argv[(i += 1)] || '');
     else if (APPS.includes(argv[i])) options.templates.push(path.join(TEMPLATES, argv[i]));
     else if (fs.existsSync(path.join(argv[i], 'index.html'))) options.templates.push(path.resolve(argv[i]));
     else throw new Error(`${argv[i]}: neither one of ${APPS.join(', ')} nor the folder of an image app`);
   }
   if (!options.templates.length) options.templates = APPS.map((name) => path.join(TEMPLATES, name));
   if (!(options.runs >= 1)) throw new Error('--runs takes a count of 1 or more');
+  if (options.pictures && !fs.existsSync(options.pictures)) throw new Error(`${options.pictures}: no such folder`);
   return options;
 }
 
@@ -92,8 +95,9 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor((values.
 const worst = (values) => Math.max(...values);
 const ms = (value) => `${Math.round(value)} ms`;
 
-async function benchApp(template, runs) {
-  const folder = PICTURE_FOLDERS.map((relative) => path.join(template, relative)).find((f) => fs.existsSync(f));
+async function benchApp(template, runs, pictureFolder) {
+  const folder = pictureFolder
+    || PICTURE_FOLDERS.map((relative) => path.join(template, relative)).find((f) => fs.existsSync(f));
   if (!folder) throw new Error(`${template}: no held-out pictures in ${PICTURE_FOLDERS.join(' or ')}`);
   const pictures = classPictures(folder);
   const server = await serveTemplateApp(template);
@@ -128,12 +132,12 @@ async function benchApp(template, runs) {
 }
 
 async function main() {
-  const { templates, runs } = parseArguments(process.argv.slice(2));
+  const { templates, runs, pictures } = parseArguments(process.argv.slice(2));
   const os = require('os');
   console.log(`Chromium headless, no GPU, ${os.cpus().length} cores, load average ${os.loadavg()[0].toFixed(1)}; `
     + `${runs} runs per picture`);
   for (const template of templates) {
-    const r = await benchApp(template, runs);
+    const r = await benchApp(template, runs, pictures);
     console.log(`${r.template}: ready ${ms(r.firstVisit)} first visit, ${ms(median(r.laterVisits))} later `
       + `(worst ${ms(worst(r.laterVisits))}); Start to result median ${ms(median(r.starts))} `
       + `(worst ${ms(worst(r.starts))}), pressed ${USER_PAUSE} ms after the picture ${ms(median(r.userStarts))} `
