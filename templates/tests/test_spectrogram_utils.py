@@ -1,5 +1,5 @@
 """The audio templates' sound features: clips of exactly one second, WAV
-reading in every sample format, the speaker's voice profile and the speech picture."""
+reading in every sample format, the speaker's voice profile and the speech picture of mel bands."""
 import os
 
 import numpy as np
@@ -8,7 +8,14 @@ from scipy.io import wavfile
 
 from utils.spectrogram_utils import (
     CLIP_SAMPLES,
+    LOG_FLOOR,
+    MEL_FRAME_LENGTH,
+    MEL_FRAME_STEP,
     PROFILE_BANDS,
+    hz_to_mel,
+    mel_band_edges,
+    mel_filterbank,
+    mel_to_hz,
     pad_or_cut,
     read_wav,
     sound_files,
@@ -94,16 +101,65 @@ def test_a_short_clip_has_a_profile_and_a_long_one_counts_its_first_20_seconds()
     assert np.array_equal(voice_profile(np.concatenate([first, voice(3000, 5)])), voice_profile(first))
 
 
-def test_the_spectrogram_picture_shows_a_tone_at_its_height():
-    silence = spectrogram_image(np.zeros(16000, dtype=np.float32))
-    assert silence.shape == (64, 64, 1) and np.allclose(silence, np.log(0.01))
-    picture = spectrogram_image(tone(4000, 1))[:, :, 0]
+# Known values of the mel bands: frequencies (Hz) of edges, and weights of band 0 and 63 on their bins
+# (31.25 Hz apart). The app's test holds the same table.
+MEL_EDGES = {0: 60.0, 1: 88.4731, 2: 118.0130, 33: 1858.1882, 64: 7300.2727, 65: 7600.0}
+MEL_WEIGHTS = {0: {2: 0.087802, 3: 0.821364}, 63: {225: 0.068815, 233: 0.934155, 234: 0.959205, 243: 0.020852}}
+
+
+def test_the_mel_bands_have_their_known_edges_and_weights():
+    edges = mel_band_edges()
+    assert edges.shape == (66,)
+    for index, hz in MEL_EDGES.items():
+        assert edges[index] == pytest.approx(hz, abs=1e-4), index
+    # 1000 Hz is 1000 mel: the scale's anchor.
+    assert hz_to_mel(1000.0) == pytest.approx(1000.0, abs=0.02)
+    assert mel_to_hz(hz_to_mel(3456.0)) == pytest.approx(3456.0)
+    bank = mel_filterbank()
+    assert bank.shape == (64, 257)
+    for band, weights in MEL_WEIGHTS.items():
+        taken = np.flatnonzero(bank[band])
+        assert (taken.min(), taken.max()) == (min(weights), max(weights)), band
+        for bin_, weight in weights.items():
+            assert bank[band, bin_] == pytest.approx(weight, abs=1e-6), (band, bin_)
+    # Every band takes in at least one bin, the narrow lowest ones too, and between the first and the last
+    # band's peak the triangles overlap so that every bin counts once in all.
+    assert (bank > 0).sum(axis=1).min() >= 2
+    inside = (np.arange(257) * 31.25 >= edges[1]) & (np.arange(257) * 31.25 <= edges[64])
+    assert np.allclose(bank.sum(axis=0)[inside], 1.0)
+    assert not bank[:, :2].any() and not bank[:, 244:].any()
+
+
+def half_tone(frequency, amplitude=0.5):
+    """Half a second of silence, then half a second of a tone: frames of 400 every 247 samples, frames 0 to 30
+    silent, 33 to 63 wholly in the tone."""
+    return np.concatenate([np.zeros(8000, dtype=np.float32), tone(frequency, 0.5, amplitude=amplitude)])
+
+
+# Each tone's band is the one whose peak lies nearest to it in mel.
+@pytest.mark.parametrize("frequency, band", [(100, 0), (300, 6), (1000, 21), (1858.19, 32), (4000, 49), (7300.27, 63)])
+def test_a_tone_lands_in_its_mel_band_at_any_level(frequency, band):
+    picture = spectrogram_image(half_tone(frequency))[:, :, 0]
+    assert picture.shape == (64, 64)
+    rise = picture[33:].mean(axis=0) - picture[:31].mean(axis=0)
+    assert int(np.argmax(rise)) == band
     # The clip is scaled to a peak of 1 first: the level of a recording does not count.
-    assert np.allclose(spectrogram_image(tone(4000, 1, amplitude=0.02))[:, :, 0], picture, atol=1e-3)
-    # Columns are the 129 frequency bins from 0 to 8 kHz, scaled to 64: 4 kHz sits in the middle.
-    assert abs(int(np.argmax(picture.mean(axis=0))) - 32) <= 1
-    # Rows are time: a steady tone looks the same in every row.
-    assert np.allclose(picture, picture[0], rtol=1e-3, atol=1e-3)
+    assert np.allclose(spectrogram_image(half_tone(frequency, amplitude=0.02))[:, :, 0], picture, atol=1e-3)
+    # Rows are time: the silence looks the same in every row before the tone, the tone in every row of it.
+    assert np.allclose(picture[:31, band], picture[0, band])
+    assert np.allclose(picture[33:, band], picture[40, band], atol=0.03)
+
+
+def test_each_band_is_taken_about_its_mean_so_silence_and_a_steady_sound_are_blank():
+    assert np.allclose(spectrogram_image(np.zeros(16000, dtype=np.float32)), 0.0)
+    assert np.allclose(spectrogram_image(tone(1000, 1)), 0.0, atol=0.02)
+    picture = spectrogram_image(half_tone(1000))[:, :, 0]
+    assert np.allclose(picture.mean(axis=0), 0.0, atol=1e-5)
+    # Half silence (the floor) and half tone: the tone's band lies below its mean before the tone and above it
+    # in the tone, the two apart by the tone's energy (over 1000 at a peak of 1) over the floor.
+    assert picture[0, 21] < 0 < picture[40, 21]
+    assert picture[40, 21] - picture[0, 21] > np.log(1000.0 / LOG_FLOOR)
+    assert MEL_FRAME_STEP * 63 + MEL_FRAME_LENGTH <= 16000 < MEL_FRAME_STEP * 64 + MEL_FRAME_LENGTH
 
 
 def test_pictures_made_a_few_clips_at_a_time_are_those_made_all_at_once():

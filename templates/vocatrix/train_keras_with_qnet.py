@@ -24,7 +24,8 @@ from utils.networks import compile_classifier, fit_classifier, save_networks  # 
 from utils.qnet_training import QNET_LOG, TEST_TABLE, TRAINING_TABLE, train_engine, write_engine_report  # noqa: E402
 from utils.seeds import seed_training  # noqa: E402
 from utils.sound_evaluation import loudest_second, report_test_accuracy  # noqa: E402
-from utils.spectrogram_utils import IMAGE_SIZE, read_wav, sound_files, spectrogram_images  # noqa: E402
+from utils.spectrogram_utils import (  # noqa: E402
+    IMAGE_SIZE, hz_to_mel, mel_band_edges, read_wav, sound_files, spectrogram_images)
 from classify_clips import FEATURE_MODEL, NOTHING_HEARD, UNKNOWN_CLASS, command_names, speech_answers  # noqa: E402
 from picture_file import PictureFile, chunks, predicted  # noqa: E402
 
@@ -44,33 +45,34 @@ NOISE_SNR_DB = (10.0, 40.0)
 # stretch of time of up to this many of its 64 rows and columns, drawn anew
 # every epoch, so that no one part of a word decides it.
 LARGEST_MASK = 8
-# Each picture is also stretched or squeezed along its frequencies by up to
-# this share, drawn anew every epoch: a longer or shorter vocal tract moves a
+# Each picture is also warped along its mel bands into the picture of the
+# same sound with its frequencies up to this share higher or lower (see
+# warped), drawn anew every epoch: a longer or shorter vocal tract moves a
 # voice's formants so, which is much of what sets one speaker apart from
-# another. Trained without some of the training voices, the network named
-# 0.78 of their words with up to 20 %, 0.76 with up to 12 % and 0.75 without.
+# another.
 LARGEST_WARP = 0.2
-# Compared on three sets of training voices kept out of training (the mean
-# share of their commands named right, and of their other words given no
-# command, by voice_validation.py --splits A,B,C), these settings gave 0.629
-# and 0.340. Each picture brought to mean 0 and variance 1 by a first layer
-# of the network, over time for each frequency on its own: 0.610 and 0.253;
-# over the whole picture: 0.628 and 0.247. Each varied copy also played up
-# to 10 % faster or slower: 0.613 and 0.274. Up to 30 epochs: 0.627 and
-# 0.299. A warp of up to 30 %: 0.644 and 0.254, worse on A and better on B
-# and C; up to 25 %: 0.630 and 0.253. So a wider warp rejects fewer other
-# words, and its commands move about as much as one seed's runs differ.
-# With a fourth set of kept-out voices (D), the mean over the four sets is
-# 0.634 and 0.308 with these settings; with sample clips of more voices (225
-# of each command, see the generator's MORE_TRAIN, not shipped for the time
-# its build takes) 0.649 and 0.416. So that the larger sample would build as
-# fast as the smaller one does, 16 epochs were tried
-# in place of 20: the first two sets named 0.676 and 0.600 of their commands
-# against 0.711 and 0.634, so the epochs stay. After the build of 225
-# clips (tried, not taken): masks of up to 12 rows and columns, 0.639 and 0.403.
-# The network's own soft-max names about as many of the kept-out commands as
-# the engine on its features (270, 296, 297 and 277 of the four sets against
-# 270, 309, 280 and 290), so what new voices miss is in the features.
+# Settings are compared on four sets of training voices kept out of training:
+# the mean share of their commands named right, and of their other words
+# given no command, by voice_validation.py --splits A,B,C,D (one set alone
+# has ranked two networks in opposite orders).
+# The picture was the spectrogram of linear frequencies (129 bins scaled to
+# 64 rows) with these settings otherwise: 0.634 and 0.308. There the range
+# below 1 kHz, where the first two formants tell the vowels apart, took 8 of
+# the 64 rows, and the details of a voice above it the rest. Nothing tried
+# on it moved the commands beyond what one seed's runs differ by: the
+# picture standardised by the network, speed changes of the varied copies,
+# more epochs, wider warps and masks, more clips of more voices (0.649 and
+# 0.416, and a build too slow). The network's own soft-max named as many of
+# the kept-out commands as the engine on its features, so what new voices
+# missed was in the picture. In 64 mel bands: 0.665 and 0.314. Each band
+# less its mean over the second, which takes away much of what a voice and
+# a room colour every sound with: 0.679 and 0.366. The warp was a stretch of
+# the rows, made for linear frequencies; on the mel bands it moved the high
+# ones far more than formants move. Warped as the mel bands move instead (a
+# stretch of the low bands, a shift of the high ones): 0.694 and 0.373; with
+# a lower floor under the logarithms (see LOG_FLOOR) 0.702 and 0.365. Not
+# taken: a warp of up to 30 % (0.668 and 0.412), a stretch of up to 10 %
+# (0.663 and 0.377), masks of up to 12 bands and frames (0.646 and 0.367).
 # The engine reads each feature on 0 to 1, in this many equal intervals:
 # the features are scaled by the value that 99 % of the training clips stay
 # below, and held there. Intervals grown from the training values alone
@@ -136,10 +138,20 @@ def varied(samples, rng):
     return (moved + rng.normal(0.0, noise_level, len(samples))).astype(np.float32)
 
 
+def warp_sources(factor):
+    """Where along a picture's mel bands (as a fractional column) each band's peak frequency divided by `factor`
+    lies: the column each column of a picture of a voice with its formants `factor` times as high takes its
+    value from. Frequencies beyond the lowest or the highest band take that band's value."""
+    peaks = mel_band_edges()[1:-1]
+    positions = hz_to_mel(peaks / factor)
+    return np.clip((positions - hz_to_mel(peaks[0])) / (hz_to_mel(peaks[1]) - hz_to_mel(peaks[0])), 0, IMAGE_SIZE - 1)
+
+
 def warped(picture, factor):
-    """The picture (time x frequency x 1) with its frequency axis stretched by `factor`, interpolated linearly;
-    frequencies above the last row of a squeezed picture take its last value."""
-    source = np.minimum(np.arange(IMAGE_SIZE) / factor, IMAGE_SIZE - 1)
+    """The picture (time x mel bands x 1) of the same sound with every frequency `factor` times as high
+    (see warp_sources), interpolated linearly between bands. On the mel scale that is a stretch of the low bands,
+    which lie about evenly in Hz, and a shift of the high ones, which lie about evenly in the logarithm of Hz."""
+    source = warp_sources(factor)
     low = np.floor(source).astype(int)
     high = np.minimum(low + 1, IMAGE_SIZE - 1)
     weight = (source - low)[None, :, None]
