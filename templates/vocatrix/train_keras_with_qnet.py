@@ -70,9 +70,14 @@ LARGEST_WARP = 0.2
 # the rows, made for linear frequencies; on the mel bands it moved the high
 # ones far more than formants move. Warped as the mel bands move instead (a
 # stretch of the low bands, a shift of the high ones): 0.694 and 0.373; with
-# a lower floor under the logarithms (see LOG_FLOOR) 0.702 and 0.365. Not
-# taken: a warp of up to 30 % (0.668 and 0.412), a stretch of up to 10 %
-# (0.663 and 0.377), masks of up to 12 bands and frames (0.646 and 0.367).
+# a lower floor under the logarithms (see LOG_FLOOR) 0.702 and 0.365. These
+# settings run again, their warp's positions computed another way (which
+# changed them by rounding alone): 0.663 and 0.384, better on every set than
+# the linear picture still, but a spread that the choices below lie within.
+# Not taken: a warp of up to 30 % (0.668 and 0.412), a stretch of up to 10 %
+# (0.663 and 0.377), masks of up to 12 bands and frames (0.646 and 0.367),
+# the bands smoothed to their first 24 cepstral coefficients, which takes
+# the voice's pitch out of them (0.636 and 0.323).
 # The engine reads each feature on 0 to 1, in this many equal intervals:
 # the features are scaled by the value that 99 % of the training clips stay
 # below, and held there. Intervals grown from the training values alone

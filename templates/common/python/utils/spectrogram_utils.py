@@ -29,7 +29,8 @@ _MEL_WINDOW = 0.5 - 0.5 * np.cos(2 * np.pi * np.arange(MEL_FRAME_LENGTH) / MEL_F
 # to a peak of 1 a word's loudest band holds an energy of about 500 to 2000,
 # and what lies more than about 60 dB below that all looks alike. Trained
 # without some of the training voices, the network named 0.702 of their
-# commands so, 0.694 with a floor of 0.01 and 0.672 with 0.0001.
+# commands so, 0.694 with a floor of 0.01 and 0.672 with 0.0001 (runs of
+# one setting differ by up to about 0.04).
 LOG_FLOOR = 0.001
 # The voice profile: the average power spectrum of the clip's sounding frames
 # (32 ms, Hann window, every 16 ms), in decibels, in bands of 62.5 Hz up to
