@@ -9,7 +9,7 @@
 // choosing the file to the result and from Start to the result, measured in
 // the page, with Start pressed as soon as it is enabled and again as a user
 // presses it, a moment (USER_PAUSE) after the picture shows. Prints one line
-// per app with medians and worst cases.
+// per app with medians, worst cases and how many answers took over ANSWER_BOUND.
 'use strict';
 
 const fs = require('fs');
@@ -22,6 +22,8 @@ const APPS = ['visagor', 'palmetry', 'figurant', 'moodaris'];
 // Where a template keeps the held-out pictures its app test classifies.
 const PICTURE_FOLDERS = [path.join('tests', 'pictures'), path.join('images', 'test')];
 const USER_PAUSE = 700;
+// How long an answer may take to feel immediate; each line counts the answers that took longer.
+const ANSWER_BOUND = 150;
 
 function parseArguments(argv) {
   const options = { templates: [], runs: 3, pictures: null };
@@ -94,6 +96,7 @@ async function readyTime(page, url) {
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor((values.length - 1) / 2)];
 const worst = (values) => Math.max(...values);
 const ms = (value) => `${Math.round(value)} ms`;
+const slow = (values) => `${values.filter((value) => value > ANSWER_BOUND).length} over ${ANSWER_BOUND} ms`;
 
 async function benchApp(template, runs, pictureFolder) {
   const folder = pictureFolder
@@ -140,9 +143,10 @@ async function main() {
     const r = await benchApp(template, runs, pictures);
     console.log(`${r.template}: ready ${ms(r.firstVisit)} first visit, ${ms(median(r.laterVisits))} later `
       + `(worst ${ms(worst(r.laterVisits))}); Start to result median ${ms(median(r.starts))} `
-      + `(worst ${ms(worst(r.starts))}), pressed ${USER_PAUSE} ms after the picture ${ms(median(r.userStarts))} `
-      + `(worst ${ms(worst(r.userStarts))}); upload to result median ${ms(median(r.uploads))} `
-      + `(worst ${ms(worst(r.uploads))}, ${r.slowestUpload}); ${r.pictures} pictures`);
+      + `(worst ${ms(worst(r.starts))}, ${slow(r.starts)}), pressed ${USER_PAUSE} ms after the picture `
+      + `${ms(median(r.userStarts))} (worst ${ms(worst(r.userStarts))}, ${slow(r.userStarts)}); upload to result `
+      + `median ${ms(median(r.uploads))} (worst ${ms(worst(r.uploads))}, ${r.slowestUpload}, ${slow(r.uploads)}); `
+      + `${r.pictures} pictures, ${r.uploads.length} answers`);
   }
 }
 
