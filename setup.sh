@@ -14,6 +14,8 @@ APT_PACKAGES=(
   chromium
   unzip poppler-utils
   espeak-ng flite sox festival festvox-kallpc16k festvox-kdlpc16k festvox-us-slt-hts  # the sample voices of tools/sample_data
+  festvox-czech-dita festvox-czech-krb festvox-czech-machac festvox-czech-ph festvox-suopuhe-lj festvox-suopuhe-mv
+  festvox-italp16k festvox-itapc16k festvox-ca-ona-hts festvox-ru  # speakers of other languages for the speech sample
   povray  # the hand and body sample pictures of tools/sample_data
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64
 )

@@ -8,10 +8,9 @@ from scipy.io import wavfile
 
 from utils.spectrogram_utils import (
     CLIP_SAMPLES,
-    LOG_FLOOR,
-    MEL_FRAME_LENGTH,
-    MEL_FRAME_STEP,
+    MEL_BANDS,
     PROFILE_BANDS,
+    SPEECH_FRAMES,
     hz_to_mel,
     mel_band_edges,
     mel_filterbank,
@@ -101,65 +100,66 @@ def test_a_short_clip_has_a_profile_and_a_long_one_counts_its_first_20_seconds()
     assert np.array_equal(voice_profile(np.concatenate([first, voice(3000, 5)])), voice_profile(first))
 
 
-# Known values of the mel bands: frequencies (Hz) of edges, and weights of band 0 and 63 on their bins
-# (31.25 Hz apart). The app's test holds the same table.
-MEL_EDGES = {0: 60.0, 1: 88.4731, 2: 118.0130, 33: 1858.1882, 64: 7300.2727, 65: 7600.0}
-MEL_WEIGHTS = {0: {2: 0.087802, 3: 0.821364}, 63: {225: 0.068815, 233: 0.934155, 234: 0.959205, 243: 0.020852}}
+# Known values of the mel bands (Slaney's scale, triangles of area one), as the speech embedding network's own
+# front end holds them: frequencies (Hz) of edges, and weights of bands 0 and 31 on their bins (31.25 Hz apart).
+# The app's test holds the same table.
+MEL_EDGES = {0: 60.0, 1: 127.7125, 2: 195.425, 17: 1243.2335, 33: 3800.0}
+MEL_WEIGHTS = {0: {2: 0.0005453, 4: 0.0141767, 6: 0.0017285}, 31: {106: 0.0001321, 114: 0.0037416, 121: 0.0002954}}
 
 
 def test_the_mel_bands_have_their_known_edges_and_weights():
     edges = mel_band_edges()
-    assert edges.shape == (66,)
+    assert edges.shape == (34,)
     for index, hz in MEL_EDGES.items():
         assert edges[index] == pytest.approx(hz, abs=1e-4), index
-    # 1000 Hz is 1000 mel: the scale's anchor.
-    assert hz_to_mel(1000.0) == pytest.approx(1000.0, abs=0.02)
+    # Linear below 1 kHz (15 mels there), logarithmic above: 27 mels more for every factor of 6.4.
+    assert hz_to_mel(1000.0) == pytest.approx(15.0)
+    assert hz_to_mel(6400.0) == pytest.approx(42.0)
     assert mel_to_hz(hz_to_mel(3456.0)) == pytest.approx(3456.0)
+    assert mel_to_hz(hz_to_mel(456.0)) == pytest.approx(456.0)
     bank = mel_filterbank()
-    assert bank.shape == (64, 257)
+    assert bank.shape == (32, 257)
     for band, weights in MEL_WEIGHTS.items():
         taken = np.flatnonzero(bank[band])
         assert (taken.min(), taken.max()) == (min(weights), max(weights)), band
         for bin_, weight in weights.items():
-            assert bank[band, bin_] == pytest.approx(weight, abs=1e-6), (band, bin_)
-    # Every band takes in at least one bin, the narrow lowest ones too, and between the first and the last
-    # band's peak the triangles overlap so that every bin counts once in all.
-    assert (bank > 0).sum(axis=1).min() >= 2
-    inside = (np.arange(257) * 31.25 >= edges[1]) & (np.arange(257) * 31.25 <= edges[64])
-    assert np.allclose(bank.sum(axis=0)[inside], 1.0)
-    assert not bank[:, :2].any() and not bank[:, 244:].any()
+            assert bank[band, bin_] == pytest.approx(weight, abs=5e-8), (band, bin_)
 
 
 def half_tone(frequency, amplitude=0.5):
-    """Half a second of silence, then half a second of a tone: frames of 400 every 247 samples, frames 0 to 30
-    silent, 33 to 63 wholly in the tone."""
+    """Half a second of silence, then half a second of a tone. With the half second of silence on each side of
+    the second, frames of 512 every 160 samples: frames 0 to 96 silent, 100 to 146 wholly in the tone."""
     return np.concatenate([np.zeros(8000, dtype=np.float32), tone(frequency, 0.5, amplitude=amplitude)])
 
 
-# Each tone's band is the one whose peak lies nearest to it in mel.
-@pytest.mark.parametrize("frequency, band", [(100, 0), (300, 6), (1000, 21), (1858.19, 32), (4000, 49), (7300.27, 63)])
+# A tone at a band's peak frequency.
+@pytest.mark.parametrize("frequency, band", [(127.7, 0), (330.9, 3), (1008.3, 13), (1762.7, 21), (3543.7, 31)])
 def test_a_tone_lands_in_its_mel_band_at_any_level(frequency, band):
     picture = spectrogram_image(half_tone(frequency))[:, :, 0]
-    assert picture.shape == (64, 64)
-    rise = picture[33:].mean(axis=0) - picture[:31].mean(axis=0)
+    assert picture.shape == (SPEECH_FRAMES, MEL_BANDS) == (197, 32)
+    rise = picture[100:147].mean(axis=0) - picture[:97].mean(axis=0)
     assert int(np.argmax(rise)) == band
-    # The clip is scaled to a peak of 1 first: the level of a recording does not count.
+    # The clip is scaled to one peak first: the level of a recording does not count.
     assert np.allclose(spectrogram_image(half_tone(frequency, amplitude=0.02))[:, :, 0], picture, atol=1e-3)
-    # Rows are time: the silence looks the same in every row before the tone, the tone in every row of it.
-    assert np.allclose(picture[:31, band], picture[0, band])
-    assert np.allclose(picture[33:, band], picture[40, band], atol=0.03)
+    # Rows are time: the silence is the floor, 80 dB (8 after the division by 10) below the loudest value, in
+    # every row before the tone; the tone looks the same in every row of it.
+    assert np.allclose(picture[:97], picture.max() - 8.0)
+    assert np.allclose(picture[100:147, band], picture[120, band], atol=0.03)
+    assert picture[120, band] == pytest.approx(picture.max(), abs=1e-3)
 
 
-def test_each_band_is_taken_about_its_mean_so_silence_and_a_steady_sound_are_blank():
-    assert np.allclose(spectrogram_image(np.zeros(16000, dtype=np.float32)), 0.0)
-    assert np.allclose(spectrogram_image(tone(1000, 1)), 0.0, atol=0.02)
-    picture = spectrogram_image(half_tone(1000))[:, :, 0]
-    assert np.allclose(picture.mean(axis=0), 0.0, atol=1e-5)
-    # Half silence (the floor) and half tone: the tone's band lies below its mean before the tone and above it
-    # in the tone, the two apart by the tone's energy (over 1000 at a peak of 1) over the floor.
-    assert picture[0, 21] < 0 < picture[40, 21]
-    assert picture[40, 21] - picture[0, 21] > np.log(1000.0 / LOG_FLOOR)
-    assert MEL_FRAME_STEP * 63 + MEL_FRAME_LENGTH <= 16000 < MEL_FRAME_STEP * 64 + MEL_FRAME_LENGTH
+def test_silence_is_one_value_and_the_picture_is_that_of_the_embedding_networks_own_front_end():
+    assert np.allclose(spectrogram_image(np.zeros(16000, dtype=np.float32)), 10 * np.log10(1e-10) / 10 + 2)
+    # A tone at 1 kHz (bin 32 exactly), scaled to a peak of half of full scale: in every frame its spectrum is the
+    # window's own, moved to bin 32, at half the tone's amplitude; its loudest band's power in decibels, divided
+    # by 10 with 2 added, is the picture's value there.
+    picture = spectrogram_image(tone(1000.0, 1))[:, :, 0]
+    window = np.zeros(512)
+    window[56:456] = 0.5 - 0.5 * np.cos(2 * np.pi * np.arange(400) / 400)
+    spectrum = (16384.0 / 2 * np.abs(np.fft.fft(window))) ** 2
+    power = mel_filterbank() @ spectrum[(np.arange(257) - 32) % 512]
+    assert picture[120].max() == pytest.approx(10 * np.log10(power.max()) / 10 + 2, abs=1e-3)
+    assert int(np.argmax(picture[120])) == int(np.argmax(power))
 
 
 def test_pictures_made_a_few_clips_at_a_time_are_those_made_all_at_once():
@@ -167,10 +167,10 @@ def test_pictures_made_a_few_clips_at_a_time_are_those_made_all_at_once():
              [(300, 0.5), (1200, 0.1), (2500, 0.9), (4000, 0.3), (6000, 0.05)]]
     # From a generator, two at a time over five clips: the last lot holds a single clip.
     pictures = spectrogram_images((clip for clip in clips), at_once=2)
-    assert pictures.shape == (5, 64, 64, 1)
+    assert pictures.shape == (5, 197, 32, 1)
     assert np.array_equal(pictures, spectrogram_images(clips, at_once=len(clips)))
     assert np.array_equal(pictures[3], spectrogram_image(clips[3]))
-    assert spectrogram_images(iter([]), at_once=2).shape == (0, 64, 64, 1)
+    assert spectrogram_images(iter([]), at_once=2).shape == (0, 197, 32, 1)
 
 
 def test_sound_files_of_the_class_folders_in_order(tmp_path):

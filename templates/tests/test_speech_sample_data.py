@@ -1,6 +1,8 @@
 """The speech template's sample-clip generator (tools/sample_data/speech): which voice speaks which clip, that the
 test clips stay the same whatever the training counts, and espeak-ng voices reshaped by their formants."""
+import glob
 import os
+import random
 import shutil
 import sys
 from collections import Counter
@@ -13,6 +15,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(TEMPLATES), "tools", "sample_dat
 
 import make_speech_data  # noqa: E402
 import synth  # noqa: E402
+from respellings import SPELLINGS, respelled  # noqa: E402
 
 needs_espeak = pytest.mark.skipif(shutil.which("espeak-ng") is None or not os.path.isdir(synth.espeak_data()),
                                   reason="espeak-ng is not installed")
@@ -59,6 +62,10 @@ def test_no_test_voice_speaks_a_training_clip_and_only_the_later_training_clips_
         test, more = job[3], job[4]
         voices = make_speech_data.TEST if test else make_speech_data.MORE_TRAIN if more else make_speech_data.TRAIN
         voice = make_speech_data.voice_of(job)
+        if voice[1] in make_speech_data.FOREIGN:
+            assert voice[0] == "festival" and not test
+            seen["foreign"] += 1
+            continue
         if voice[0] != "espeak":
             assert voice[1] in voices[voice[0]][0]
             continue
@@ -72,7 +79,7 @@ def test_no_test_voice_speaks_a_training_clip_and_only_the_later_training_clips_
             spread = make_speech_data.FORMANT_SPREAD
             assert all(low * (1 - spread) - 0.001 <= factor <= high * (1 + spread) + 0.001 for factor in voice[4])
             seen["shaped"] += 1
-    assert seen["shaped"] > 0 and seen["extra accent"] > 0
+    assert seen["shaped"] > 0 and seen["extra accent"] > 0 and seen["foreign"] > 0
     assert not set(make_speech_data.TEST["espeak"][0]) & set(make_speech_data.MORE_TRAIN["espeak"][0])
 
 
@@ -109,3 +116,29 @@ def test_a_shaped_voice_is_the_stock_one_at_factor_one_and_another_voice_else(tm
     assert shaped != spoken(("espeak", "en-us", 50, 160), "accent.wav")
     # The system's own variants are left as they were.
     assert not os.path.exists(os.path.join(synth.espeak_data(), "voices", synth.VARIANT_FOLDER, "shaped"))
+
+
+def test_every_foreign_voice_has_a_spelling_of_every_training_word():
+    languages = set(make_speech_data.FOREIGN.values())
+    assert languages <= set(SPELLINGS)
+    for language in languages:
+        for word in make_speech_data.WORDS + make_speech_data.UNKNOWN_TRAIN_WORDS:
+            assert respelled(word, language).strip(), (word, language)
+
+
+def festival_voice_installed(name):
+    return bool(glob.glob("/usr/share/festival/voices/*/%s" % name))
+
+
+@pytest.mark.skipif(shutil.which("text2wave") is None, reason="festival is not installed")
+@pytest.mark.parametrize("name", sorted(make_speech_data.FOREIGN))
+def test_a_foreign_voice_says_a_command_as_one_short_word(name, tmp_path):
+    if not festival_voice_installed(name):
+        pytest.skip("festival voice %s is not installed" % name)
+    target = str(tmp_path / "stop.wav")
+    synth.render_clip(("festival", name), respelled("stop", make_speech_data.FOREIGN[name]), target,
+                      random.Random(1))
+    # Padded by 0.1 s each side. A spelling the voice cannot read is spelled out letter by letter (well over a
+    # second) or refused (no sound file at all).
+    spoken = synth.duration(target) - 0.2
+    assert 0.15 < spoken < 0.9, spoken

@@ -11,5 +11,5 @@ test_path = "data/test"
 model_path = "model"
 
 batch_size = 32
-keras_epochs = 20
+keras_epochs = 100
 qnet_epochs = 60

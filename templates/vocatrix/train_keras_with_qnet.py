@@ -1,4 +1,4 @@
-"""Train the spectrogram network on the spoken commands, then the engine on its features.
+"""Train the speech network on the spoken commands, then the engine on its features.
 
 Run from the project folder: python train_keras_with_qnet.py
 """
@@ -20,64 +20,34 @@ from pyqnet import pyqnet  # noqa: E402
 from utils.dataset_utils import get_classes, one_hot_targets, write_feature_table  # noqa: E402
 from utils.log_utils import say  # noqa: E402
 from utils.model_files import move_into, save_engine, save_h5, write_json  # noqa: E402
-from utils.networks import compile_classifier, fit_classifier, save_networks  # noqa: E402
+from utils.networks import compile_classifier, fit_classifier, partial_network, save_networks  # noqa: E402
 from utils.qnet_training import QNET_LOG, TEST_TABLE, TRAINING_TABLE, train_engine, write_engine_report  # noqa: E402
 from utils.seeds import seed_training  # noqa: E402
 from utils.sound_evaluation import loudest_second, report_test_accuracy  # noqa: E402
-from utils.spectrogram_utils import (  # noqa: E402
-    IMAGE_SIZE, hz_to_mel, mel_band_edges, read_wav, sound_files, spectrogram_images)
+from utils.speech_embedding import EMBEDDING_SIZE, embedding_count, speech_embedding  # noqa: E402
+from utils.spectrogram_utils import MEL_BANDS, SPEECH_FRAMES, read_wav, sound_files, spectrogram_images  # noqa: E402
 from classify_clips import FEATURE_MODEL, NOTHING_HEARD, UNKNOWN_CLASS, command_names, speech_answers  # noqa: E402
 from picture_file import PictureFile, chunks, predicted  # noqa: E402
 
 TRAIN_SHARE = 0.9
-# The split, the varied copies and the network's starting weights are drawn
-# the same on every run, so that a build can be repeated.
+# The split and the network's starting weights are drawn the same on every
+# run, so that a build can be repeated.
 SEED = 1337
-BLOCK_FILTERS = (16, 32, 64, 64, 32)
-# Each training clip is also learnt as this many varied copies: the word
-# moved in time and other background noise, as recordings of people differ.
-# Trained without some of the training voices, the network named 0.68 of
-# their words with one copy and 0.66 with two, which took a third longer.
-VARIED_COPIES = 1
-LARGEST_SHIFT = 0.15
-NOISE_SNR_DB = (10.0, 40.0)
-# While the network learns, each picture hides a band of frequencies and a
-# stretch of time of up to this many of its 64 rows and columns, drawn anew
-# every epoch, so that no one part of a word decides it.
-LARGEST_MASK = 8
-# Each picture is also warped along its mel bands into the picture of the
-# same sound with its frequencies up to this share higher or lower (see
-# warped), drawn anew every epoch: a longer or shorter vocal tract moves a
-# voice's formants so, which is much of what sets one speaker apart from
-# another.
-LARGEST_WARP = 0.2
+# The features the engine learns from: a layer of this many on the mean and
+# the largest value of each of the embeddings' 96 numbers over the second,
+# wherever in it the word lies.
+FEATURES = 128
 # Settings are compared on four sets of training voices kept out of training:
 # the mean share of their commands named right, and of their other words
 # given no command, by voice_validation.py --splits A,B,C,D (one set alone
-# has ranked two networks in opposite orders).
-# The picture was the spectrogram of linear frequencies (129 bins scaled to
-# 64 rows) with these settings otherwise: 0.634 and 0.308. There the range
-# below 1 kHz, where the first two formants tell the vowels apart, took 8 of
-# the 64 rows, and the details of a voice above it the rest. Nothing tried
-# on it moved the commands beyond what one seed's runs differ by: the
-# picture standardised by the network, speed changes of the varied copies,
-# more epochs, wider warps and masks, more clips of more voices (0.649 and
-# 0.416, and a build too slow). The network's own soft-max named as many of
-# the kept-out commands as the engine on its features, so what new voices
-# missed was in the picture. In 64 mel bands: 0.665 and 0.314. Each band
-# less its mean over the second, which takes away much of what a voice and
-# a room colour every sound with: 0.679 and 0.366. The warp was a stretch of
-# the rows, made for linear frequencies; on the mel bands it moved the high
-# ones far more than formants move. Warped as the mel bands move instead (a
-# stretch of the low bands, a shift of the high ones): 0.694 and 0.373; with
-# a lower floor under the logarithms (see LOG_FLOOR) 0.702 and 0.365. These
-# settings run again, their warp's positions computed another way (which
-# changed them by rounding alone): 0.663 and 0.384, better on every set than
-# the linear picture still, but a spread that the choices below lie within.
-# Not taken: a warp of up to 30 % (0.668 and 0.412), a stretch of up to 10 %
-# (0.663 and 0.377), masks of up to 12 bands and frames (0.646 and 0.367),
-# the bands smoothed to their first 24 cepstral coefficients, which takes
-# the voice's pitch out of them (0.636 and 0.323).
+# has ranked two networks in opposite orders). A network of its own on a
+# spectrogram picture, learnt from the sample voices alone, named about
+# 0.66 to 0.70 of the kept-out voices' commands, whatever its picture
+# (linear frequencies or mel bands), warps, masks, varied copies and clips
+# of more voices: what it learnt of the words was much of it the few
+# voices it heard. On the embeddings of a network trained on a great deal
+# of recorded speech (utils/speech_embedding.py), which learns nothing
+# here: 0.84 with a plain logistic regression before any setting was tried.
 # The engine reads each feature on 0 to 1, in this many equal intervals:
 # the features are scaled by the value that 99 % of the training clips stay
 # below, and held there. Intervals grown from the training values alone
@@ -93,143 +63,120 @@ FEATURE_INTERVALS = 41
 MODEL_INFO = "model_info.json"
 # Where the build keeps the pictures of the training and test clips while it works on them.
 PICTURE_FOLDER = "cache"
-PICTURE_SHAPE = (IMAGE_SIZE, IMAGE_SIZE, 1)
+PICTURE_SHAPE = (SPEECH_FRAMES, MEL_BANDS, 1)
+EMBEDDINGS_SHAPE = (embedding_count(SPEECH_FRAMES), EMBEDDING_SIZE)
 KERAS_REPORT = "Keras (Speech commands classification)"
 QNET_REPORT = "Q-Net (Speech commands classification)"
 
 
+def head_layers(classes_num):
+    """The layers that learn, on the embeddings of a second: the mean and the largest value of each number,
+    standardised over the batch, FEATURES features, and a soft-max head. The features are dropped at random
+    while the head learns, so that it leans on many of them rather than a few that happen to part the training
+    voices. Trained without some of the training voices, the network named 0.793 of their commands so, 0.782
+    with half of the standardised values and of the features dropped."""
+    layers = tf_keras.layers
+    return [layers.GlobalAveragePooling1D(), layers.GlobalMaxPooling1D(), layers.Concatenate(),
+            layers.BatchNormalization(),
+            layers.Dense(FEATURES, activation="relu", kernel_initializer="glorot_uniform"), layers.Dropout(0.3),
+            layers.Dense(classes_num, kernel_initializer="glorot_uniform"), layers.Activation("softmax")]
+
+
+def on_embeddings(embeddings, head):
+    """The head's output for `embeddings` (a tensor: seconds x embeddings x EMBEDDING_SIZE)."""
+    mean, largest, joined, *rest = head
+    output = joined([mean(embeddings), largest(embeddings)])
+    for layer in rest:
+        output = layer(output)
+    return output
+
+
 def create_model(classes_num):
-    """Five convolution blocks on the 64 x 64 spectrogram, flattened to 2 x 2 x 32 = 128 features, and a soft-max head.
-
-    The middle blocks are wide (64 filters): with 16 to 32 the network named
-    the words of the training voices well but those of new voices far worse.
-    Each convolution's outputs are normalised over the batch before their
-    rectifier, and the first block, where the picture is largest and costs
-    most, has 16 filters: so the network learns in about half the time.
-    Trained without the voices en-gb-scotland, rms and ked_diphone, it named
-    0.68 of their commands, the earlier one (32 filters first, no
-    normalisation, two varied copies) 0.62; without slt (flite and festival),
-    en-gb-x-rp and awb 0.59 against 0.65. The features are dropped at random
-    while the head learns, so that it leans on many of them rather than a few
-    that happen to part the training voices.
-    """
-    layers = [tf_keras.layers.Input(shape=(IMAGE_SIZE, IMAGE_SIZE, 1))]
-    for filters in BLOCK_FILTERS:
-        layers += [
-            tf_keras.layers.Conv2D(filters, 3, padding="same", use_bias=False, kernel_initializer="glorot_uniform"),
-            tf_keras.layers.BatchNormalization(),
-            tf_keras.layers.Activation("relu"),
-            tf_keras.layers.MaxPooling2D(2),
-        ]
-    layers += [
-        tf_keras.layers.Flatten(),
-        tf_keras.layers.Dropout(0.3),
-        tf_keras.layers.Dense(classes_num, kernel_initializer="glorot_uniform"),
-        tf_keras.layers.Activation("softmax"),
-    ]
-    return compile_classifier(tf_keras.Sequential(layers), class_indices=True)
+    """The embedding network, which learns nothing, and the head network, which learns from the embeddings of
+    the training clips, computed once."""
+    picture = tf_keras.layers.Input(shape=PICTURE_SHAPE)
+    embedding = tf_keras.Model(picture, tf_keras.layers.Reshape(EMBEDDINGS_SHAPE)(speech_embedding(picture)))
+    embeddings = tf_keras.layers.Input(shape=EMBEDDINGS_SHAPE)
+    head = compile_classifier(tf_keras.Model(embeddings, on_embeddings(embeddings, head_layers(classes_num))),
+                              class_indices=True)
+    return embedding, head
 
 
-def varied(samples, rng):
-    """The clip with its sound moved by up to LARGEST_SHIFT seconds and white noise added below its peak."""
-    shift = int(rng.integers(-LARGEST_SHIFT * len(samples), LARGEST_SHIFT * len(samples) + 1))
-    moved = np.zeros_like(samples)
-    if shift >= 0:
-        moved[shift:] = samples[:len(samples) - shift]
-    else:
-        moved[:shift] = samples[-shift:]
-    peak = float(np.max(np.abs(samples))) or 1.0
-    noise_level = peak * 10.0 ** (-rng.uniform(*NOISE_SNR_DB) / 20.0)
-    return (moved + rng.normal(0.0, noise_level, len(samples))).astype(np.float32)
+def whole_network(embedding, head, classes_num):
+    """The speech network the app runs, from the picture to the soft-max: the trained head's layers (copies,
+    with its weights) on the embedding network's."""
+    layers = head_layers(classes_num)
+    whole = tf_keras.Model(embedding.inputs, on_embeddings(embedding.output, layers))
+    trained = [layer for layer in head.layers if not isinstance(layer, tf_keras.layers.InputLayer)]
+    for copy, layer in zip(layers, trained):
+        copy.set_weights(layer.get_weights())
+    return whole
 
 
-def warp_sources(factor):
-    """Where along a picture's mel bands (as a fractional column) each band's peak frequency divided by `factor`
-    lies: the column each column of a picture of a voice with its formants `factor` times as high takes its
-    value from. Frequencies beyond the lowest or the highest band take that band's value."""
-    peaks = mel_band_edges()[1:-1]
-    positions = hz_to_mel(peaks / factor)
-    return np.clip((positions - hz_to_mel(peaks[0])) / (hz_to_mel(peaks[1]) - hz_to_mel(peaks[0])), 0, IMAGE_SIZE - 1)
+class ShuffledBatches(tf_keras.utils.Sequence):
+    """The training examples (an array or a PictureFile) in batches, shuffled every epoch."""
 
-
-def warped(picture, factor):
-    """The picture (time x mel bands x 1) of the same sound with every frequency `factor` times as high
-    (see warp_sources), interpolated linearly between bands. On the mel scale that is a stretch of the low bands,
-    which lie about evenly in Hz, and a shift of the high ones, which lie about evenly in the logarithm of Hz."""
-    source = warp_sources(factor)
-    low = np.floor(source).astype(int)
-    high = np.minimum(low + 1, IMAGE_SIZE - 1)
-    weight = (source - low)[None, :, None]
-    return picture[:, low] * (1 - weight) + picture[:, high] * weight
-
-
-class MaskedBatches(tf_keras.utils.Sequence):
-    """The training pictures in batches, shuffled every epoch, each warped along its frequencies (see
-    LARGEST_WARP) and with a random band of frequencies and stretch of time set to its lowest value."""
-
-    def __init__(self, images, labels, batch_size, rng):
+    def __init__(self, examples, labels, batch_size, rng):
         super().__init__()
-        self.images, self.labels, self.batch_size, self.rng = images, labels, batch_size, rng
-        self.order = rng.permutation(len(images))
+        self.examples, self.labels, self.batch_size, self.rng = examples, labels, batch_size, rng
+        self.order = rng.permutation(len(examples))
 
     def __len__(self):
-        return -(-len(self.images) // self.batch_size)
+        return -(-len(self.examples) // self.batch_size)
 
     def __getitem__(self, index):
-        chosen = self.order[index * self.batch_size:(index + 1) * self.batch_size]
-        batch = self.images[chosen].copy()
-        for picture in batch:
-            picture[:] = warped(picture, self.rng.uniform(1 - LARGEST_WARP, 1 + LARGEST_WARP))
-            low = picture.min()
-            for axis in (0, 1):
-                width = int(self.rng.integers(0, LARGEST_MASK + 1))
-                start = int(self.rng.integers(0, IMAGE_SIZE - width + 1))
-                if axis == 0:
-                    picture[start:start + width] = low
-                else:
-                    picture[:, start:start + width] = low
-        return batch, self.labels[chosen]
+        chosen = np.sort(self.order[index * self.batch_size:(index + 1) * self.batch_size])
+        return self.examples[chosen], self.labels[chosen]
 
     def on_epoch_end(self):
-        self.order = self.rng.permutation(len(self.images))
+        self.order = self.rng.permutation(len(self.examples))
 
 
-def scaled_features(partial, parts):
-    """The feature network the app runs: `partial` followed by a fixed scaling of each feature (a diagonal
-    dense layer) to 0 .. 1 on the training pictures `parts` (see picture_file.predicted), larger values held at 1."""
-    features = predicted(partial, parts)
-    features = features.reshape(len(features), -1)
-    scale = np.percentile(features, FEATURE_PERCENTILE, axis=0)
+def feature_scale(features):
+    """The value that FEATURE_PERCENTILE % of the training clips' features stay below, for each feature."""
+    scale = np.percentile(features.reshape(len(features), -1), FEATURE_PERCENTILE, axis=0)
     scale[scale <= 0] = 1.0
-    scaling = tf_keras.layers.Dense(features.shape[1], use_bias=False, trainable=False)
+    return scale.astype(np.float32)
+
+
+def scaled_features(partial, scale):
+    """The feature network the app runs: `partial` followed by a fixed scaling of each feature (a diagonal
+    dense layer) by 1 / `scale`, larger values held at 1."""
+    scaling = tf_keras.layers.Dense(len(scale), use_bias=False, trainable=False)
     outputs = tf_keras.layers.ReLU(max_value=1.0)(scaling(partial.output))
     scaling.set_weights([np.diag(1.0 / scale).astype(np.float32)])
     return tf_keras.Model(inputs=partial.inputs, outputs=outputs)
 
 
-def spectrograms(files, rng=None, into=None):
-    """Pictures and labels of (file, label) pairs: of each clip's loudest second, as the app classifies it, and
-    with a random generator `rng` also of VARIED_COPIES varied copies of it. The clips are read as the pictures
-    are made, a few at a time, never all held at once; with a PictureFile `into` the pictures go there too, and
-    it is returned in place of an array."""
+def embedded(files, embedding, into=None):
+    """The embeddings of (file, label) pairs, of each clip's loudest second as the app classifies it, and their
+    labels. The clips are read and their pictures made a few at a time, never all held at once; with a
+    PictureFile `into` the embeddings go there, and it is returned in place of an array."""
     labels = []
 
-    def clips():
+    def seconds():
         for path, label in files:
-            second = loudest_second(read_wav(path))
-            copies = [second] + ([varied(second, rng) for _ in range(VARIED_COPIES)] if rng is not None else [])
-            labels.extend([label] * len(copies))
-            yield from copies
+            labels.append(label)
+            yield loudest_second(read_wav(path))
 
-    if into is None:
-        return spectrogram_images(clips()), np.array(labels)
-    for chunk in chunks(clips()):
-        into.append(spectrogram_images(chunk))
-    return into, np.array(labels)
+    parts = []
+    for chunk in chunks(seconds()):
+        part = np.asarray(embedding.predict(spectrogram_images(chunk), batch_size=32, verbose=0))
+        if into is None:
+            parts.append(part)
+        else:
+            into.append(part)
+    if into is not None:
+        return into, np.array(labels)
+    return (np.concatenate(parts) if parts else np.zeros((0,) + EMBEDDINGS_SHAPE, np.float32)), np.array(labels)
 
 
-def features_and_targets(feature_model, parts, labels, classes_num):
-    features = predicted(feature_model, parts, batch_size=max(config.batch_size, 1))
+def engine_features(head_features, parts, scale):
+    """The features the app's feature network gives for the embeddings of `parts`: the head's, scaled."""
+    return np.minimum(np.maximum(predicted(head_features, parts) / scale, 0.0), 1.0)
+
+
+def features_and_targets(features, labels, classes_num):
     xs = [[float(value) for value in row] for row in features.reshape(len(features), -1)]
     return xs, [one_hot_targets(label, classes_num) for label in labels]
 
@@ -250,25 +197,25 @@ def report_test_clips(feature_model, handle, test_files, class_names):
                                                                                rejected / len(others)))
 
 
-def write_reports(model, history, class_names, handle, ys, datasets):
-    """`datasets`: (name, pictures as parts (see picture_file.predicted), labels) of each set to report."""
+def write_reports(head, history, class_names, handle, ys, datasets):
+    """`datasets`: (name, embeddings as parts (see picture_file.predicted), labels) of each set to report."""
     if config.with_keras_report:
         from utils.report_utils import create_keras_report
 
-        keras_sets = [(name, list(labels), [int(p) for p in np.argmax(predicted(model, parts), axis=1)])
+        keras_sets = [(name, list(labels), [int(p) for p in np.argmax(predicted(head, parts), axis=1)])
                       for name, parts, labels in datasets]
-        print("Save %s" % create_keras_report(KERAS_REPORT, model, history, keras_sets, class_names))
+        print("Save %s" % create_keras_report(KERAS_REPORT, head, history, keras_sets, class_names))
     if config.with_qnet_report:
         write_engine_report(QNET_REPORT, handle, class_names, ys)
 
 
-def train_models(files, class_names, model_path, engine_log, pictures=None):
-    """Trains the spectrogram network on `files` ((file, class index) pairs; TRAIN_SHARE of them, drawn by SEED,
-    to learn from, the rest to judge each epoch by), saves it and its feature network in `model_path` and trains
-    the engine on the features of every recording (its progress to `engine_log`, or none). The training pictures
-    go to the PictureFile `pictures` (None: kept in memory). Returns the network, its Keras history, the feature
-    network, the engine's handle, and the pictures (as parts, see picture_file.predicted), labels and engine
-    targets of the recordings."""
+def train_models(files, class_names, model_path, engine_log, embeddings=None):
+    """Trains the speech network on `files` ((file, class index) pairs; TRAIN_SHARE of them, drawn by SEED, to
+    learn from, the rest to judge each epoch by), saves it and its feature network in `model_path` and trains
+    the engine on the features of every recording (its progress to `engine_log`, or none). The training clips'
+    embeddings go to the PictureFile `embeddings` (None: kept in memory). Returns the head network, its Keras
+    history, the feature network, the engine's handle, the embeddings (as parts, see picture_file.predicted),
+    labels and engine targets of the recordings, the head's feature network and the features' scale."""
     files = list(files)
     random.Random(SEED).shuffle(files)
     cut = int(len(files) * TRAIN_SHARE)
@@ -276,24 +223,26 @@ def train_models(files, class_names, model_path, engine_log, pictures=None):
     print("Validation set size", len(files) - cut)
     classes_num = len(class_names)
 
-    say("computing the spectrograms of %d recordings and %d varied copies" % (len(files), cut * VARIED_COPIES))
-    train_images, train_labels = spectrograms(files[:cut], np.random.default_rng(SEED), pictures)
-    validation_images, validation_labels = spectrograms(files[cut:])
-    model = create_model(classes_num)
-    say("training the spectrogram network: %d classes, %d epochs" % (classes_num, config.keras_epochs))
-    batches = MaskedBatches(train_images, train_labels, max(config.batch_size, 1), np.random.default_rng(SEED))
-    history = fit_classifier(model, batches, (validation_images, validation_labels), config.keras_epochs,
-                             "spectrogram network")
+    embedding, head = create_model(classes_num)
+    say("computing the speech embeddings of %d recordings" % len(files))
+    train_embeddings, train_labels = embedded(files[:cut], embedding, embeddings)
+    validation_embeddings, validation_labels = embedded(files[cut:], embedding)
+    say("training the speech network: %d classes, %d epochs" % (classes_num, config.keras_epochs))
+    batches = ShuffledBatches(train_embeddings, train_labels, max(config.batch_size, 1), np.random.default_rng(SEED))
+    history = fit_classifier(head, batches, (validation_embeddings, validation_labels), config.keras_epochs,
+                             "speech network")
 
     # Every training recording, the validation part included, as the app hears it.
-    heard = [(train_images, range(0, len(train_images), VARIED_COPIES + 1)), (validation_images, None)]
-    labels = np.concatenate([train_labels[::VARIED_COPIES + 1], validation_labels])
-    feature_model = scaled_features(save_networks(model, model_path), heard)
+    heard = [(train_embeddings, None), (validation_embeddings, None)]
+    labels = np.concatenate([train_labels, validation_labels])
+    head_features = partial_network(head)
+    scale = feature_scale(predicted(head_features, heard))
+    feature_model = scaled_features(save_networks(whole_network(embedding, head, classes_num), model_path), scale)
     save_h5(feature_model, os.path.join(model_path, FEATURE_MODEL))
 
-    xs, ys = features_and_targets(feature_model, heard, labels, classes_num)
+    xs, ys = features_and_targets(engine_features(head_features, heard, scale), labels, classes_num)
     handle = train_engine(xs, ys, classes_num, config.qnet_epochs, engine_log, intervals=FEATURE_INTERVALS)
-    return model, history, feature_model, handle, heard, labels, ys
+    return head, history, feature_model, handle, heard, labels, ys, embedding, head_features, scale
 
 
 def main():
@@ -304,18 +253,18 @@ def main():
         sys.exit("%s: at least two class folders are needed, found %d." % (config.train_path, classes_num))
     test_files = sound_files(config.test_path, class_names) if os.path.isdir(config.test_path) else []
     print("Test set size", len(test_files))
-    with PictureFile(PICTURE_SHAPE, PICTURE_FOLDER) as training_pictures, \
-            PictureFile(PICTURE_SHAPE, PICTURE_FOLDER) as test_pictures:
-        build(class_names, test_files, training_pictures, test_pictures)
+    with PictureFile(EMBEDDINGS_SHAPE, PICTURE_FOLDER) as training_embeddings, \
+            PictureFile(EMBEDDINGS_SHAPE, PICTURE_FOLDER) as test_embeddings:
+        build(class_names, test_files, training_embeddings, test_embeddings)
 
 
-def build(class_names, test_files, training_pictures, test_pictures):
-    """Trains and saves the models and writes the reports, keeping the pictures of the training and test clips
+def build(class_names, test_files, training_embeddings, test_embeddings):
+    """Trains and saves the models and writes the reports, keeping the embeddings of the training and test clips
     in the two PictureFiles."""
     classes_num = len(class_names)
-    model, history, feature_model, handle, heard, labels, ys = train_models(
+    head, history, feature_model, handle, heard, labels, ys, embedding, head_features, scale = train_models(
         sound_files(config.train_path, class_names), class_names, config.model_path,
-        QNET_LOG if config.with_qnet_report else None, training_pictures)
+        QNET_LOG if config.with_qnet_report else None, training_embeddings)
 
     write_json(MODEL_INFO, {"id": str(int(time.time() * 1000)), "type": "keras-with-qnet", "classes": class_names})
     save_engine(pyqnet, handle, config.model_path)
@@ -325,17 +274,18 @@ def build(class_names, test_files, training_pictures, test_pictures):
 
     datasets = [("Train data", heard, labels)]
     if test_files:
-        test_images, test_labels = spectrograms(test_files, into=test_pictures)
-        test_parts = [(test_images, None)]
+        test_embeddings, test_labels = embedded(test_files, embedding, test_embeddings)
+        test_parts = [(test_embeddings, None)]
         datasets.append(("Test data", test_parts, test_labels))
         # The test table feeds the report; the accuracy is the app's, from the recordings themselves.
-        write_feature_table(TEST_TABLE, *features_and_targets(feature_model, test_parts, test_labels, classes_num))
+        write_feature_table(TEST_TABLE, *features_and_targets(engine_features(head_features, test_parts, scale),
+                                                              test_labels, classes_num))
         print("Save %s" % TEST_TABLE)
         report_test_clips(feature_model, handle, test_files, class_names)
     elif os.path.exists(TEST_TABLE):
         # An earlier run's table must not pass for this model's test.
         os.remove(TEST_TABLE)
-    write_reports(model, history.history, class_names, handle, ys, datasets)
+    write_reports(head, history.history, class_names, handle, ys, datasets)
 
 
 if __name__ == "__main__":

@@ -11,7 +11,7 @@ const { REPOSITORY, TEMPLATES } = require('./shared-list');
 const PYTHON = process.env.VELM_PYTHON || path.join(REPOSITORY, '.venv', 'bin', 'python');
 
 // What the training side makes of each file, by kind: "spectrogram" (the
-// 64 x 64 picture, rows of 64), "profile" (the speaker's voice profile) or
+// speech picture, rows of 32 mel bands), "profile" (the speaker's voice profile) or
 // "hearing" ({ heard, start }: whether anything is heard in the clip, and
 // where its loudest second starts).
 function pythonFeatures(kind, files) {

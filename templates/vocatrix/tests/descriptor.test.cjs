@@ -19,7 +19,7 @@ test('every Python script of the build and every module of the app\'s utils is a
   const own = (folder, ending) => fs.readdirSync(path.join(TEMPLATE, folder))
     .filter((name) => name.endsWith(ending)).map((name) => path.posix.join(folder, name));
   const staged = [...readSharedList(TEMPLATE).keys()].filter((name) => /^(utils\/.*\.py|src\/utils\/.*\.js)$/.test(name));
-  const scripts = new Set([...own('.', '.py'), ...own('src/utils', '.js'), ...staged]);
+  const scripts = new Set([...own('.', '.py'), ...own('utils', '.py'), ...own('src/utils', '.js'), ...staged]);
   assert.deepEqual([...scripts].filter((name) => !listed.has(name)).sort(), []);
   for (const name of ['classify_clips.py', 'picture_file.py', 'utils/sound_evaluation.py', 'src/utils/fft.js']) assert.ok(scripts.has(name), name);
 });

@@ -18,13 +18,14 @@ import { convertAudioTensorToImage, hzToMel, melBandEdges, melFilterbank } from 
 
 const { pythonFeatures, readWav16, largestDifference } = support;
 const TEMPLATE = path.resolve(import.meta.dirname, '..');
-// Both sides compute in double precision and keep the pictures (about -6
-// to 10) as 32-bit numbers: they may part by a last bit of those.
+// Both sides compute in double precision and keep the pictures (about -8
+// to 13) as 32-bit numbers: they may part by a last bit of those.
 const TOLERANCE = 1e-5;
-// Known values of the mel bands, as the training side's test holds them:
-// frequencies (Hz) of edges, and weights of bands 0 and 63 on their bins.
-const MEL_EDGES = { 0: 60, 1: 88.4731, 2: 118.013, 33: 1858.1882, 64: 7300.2727, 65: 7600 };
-const MEL_WEIGHTS = { 0: { 2: 0.087802, 3: 0.821364 }, 63: { 225: 0.068815, 233: 0.934155, 234: 0.959205, 243: 0.020852 } };
+// Known values of the mel bands, as the training side's test holds them (the
+// speech embedding network's own front end): frequencies (Hz) of edges, and
+// weights of bands 0 and 31 on their bins.
+const MEL_EDGES = { 0: 60, 1: 127.7125, 2: 195.425, 17: 1243.2335, 33: 3800 };
+const MEL_WEIGHTS = { 0: { 2: 0.0005453, 4: 0.0141767, 6: 0.0017285 }, 31: { 106: 0.0001321, 114: 0.0037416, 121: 0.0002954 } };
 
 function writeClip(t, name, samples) {
   const file = path.join(os.tmpdir(), `vocatrix-${process.pid}-${name}.wav`);
@@ -44,45 +45,40 @@ function noise(length, level) {
   });
 }
 
-test('the 64 x 64 spectrogram pictures of the app and the training side agree', async (t) => {
+test('the 197 x 32 spectrogram pictures of the app and the training side agree', async (t) => {
   await tf.setBackend('cpu');
   const files = [path.join(TEMPLATE, 'test.wav'), path.join(TEMPLATE, 'data', 'train', 'stop', 'stop_001.wav'),
     writeClip(t, 'short', tone(9000, 0.4))];
   const expected = pythonFeatures('spectrogram', files);
   files.forEach((file, i) => {
     const image = convertAudioTensorToImage(readWav16(file));
-    assert.deepEqual(image.shape, [1, 64, 64, 1]);
+    assert.deepEqual(image.shape, [1, 197, 32, 1]);
     const difference = largestDifference(Array.from(image.dataSync()), expected[i].flat());
     image.dispose();
-    assert.ok(Math.max(...expected[i].flat()) > 1, `${file}: a picture with sound in it`);
+    assert.ok(Math.max(...expected[i].flat()) - Math.min(...expected[i].flat()) > 5, `${file}: a picture with sound in it`);
     assert.ok(difference <= TOLERANCE, `${file}: differs by ${difference}`);
   });
 });
 
-test('the mel bands have their known edges and weights, and every bin between the outer peaks counts once', () => {
+test('the mel bands have their known edges and weights', () => {
   const edges = melBandEdges();
-  assert.equal(edges.length, 66);
+  assert.equal(edges.length, 34);
   for (const [index, hz] of Object.entries(MEL_EDGES)) assert.ok(Math.abs(edges[index] - hz) < 1e-4, `edge ${index}: ${edges[index]}`);
-  assert.ok(Math.abs(hzToMel(1000) - 1000) < 0.02);
+  assert.ok(Math.abs(hzToMel(1000) - 15) < 1e-9 && Math.abs(hzToMel(6400) - 42) < 1e-9);
   const bank = melFilterbank();
-  assert.equal(bank.length, 64);
+  assert.equal(bank.length, 32);
   for (const [band, weights] of Object.entries(MEL_WEIGHTS)) {
     const bins = Object.keys(weights).map(Number);
     assert.equal(bank[band].first, Math.min(...bins), `band ${band}`);
     assert.equal(bank[band].first + bank[band].weights.length - 1, Math.max(...bins), `band ${band}`);
-    for (const bin of bins) assert.ok(Math.abs(bank[band].weights[bin - bank[band].first] - weights[bin]) < 1e-6, `band ${band} bin ${bin}`);
+    for (const bin of bins) assert.ok(Math.abs(bank[band].weights[bin - bank[band].first] - weights[bin]) < 5e-8, `band ${band} bin ${bin}`);
   }
-  assert.ok(bank.every(({ weights }) => weights.length >= 2 && weights.every((weight) => weight > 0)));
-  const sums = new Float64Array(257);
-  bank.forEach(({ first, weights }) => weights.forEach((weight, k) => { sums[first + k] += weight; }));
-  sums.forEach((sum, bin) => {
-    if (bin * 31.25 >= edges[1] && bin * 31.25 <= edges[64]) assert.ok(Math.abs(sum - 1) < 1e-9, `bin ${bin}: ${sum}`);
-  });
 });
 
-// Half a second of silence, then of a tone: frames 0 to 30 silent, 33 to 63
-// wholly in the tone.
-test('a tone lands in the mel band whose peak lies nearest to it, at any level; silence and a steady sound are blank', async () => {
+// Half a second of silence, then of a tone at a band's peak: with the half
+// second of silence on each side of the second, frames 0 to 96 silent, 100 to
+// 146 wholly in the tone.
+test('a tone lands in its mel band at any level; silence is the floor, 80 dB below the loudest', async () => {
   await tf.setBackend('cpu');
   const picture = (samples) => {
     const image = convertAudioTensorToImage(samples);
@@ -92,17 +88,18 @@ test('a tone lands in the mel band whose peak lies nearest to it, at any level; 
   };
   const columnMean = (values, column, from, to) => {
     let sum = 0;
-    for (let row = from; row < to; row += 1) sum += values[row * 64 + column];
+    for (let row = from; row < to; row += 1) sum += values[row * 32 + column];
     return sum / (to - from);
   };
-  for (const [hz, band] of [[100, 0], [300, 6], [1000, 21], [1858.19, 32], [4000, 49], [7300.27, 63]]) {
+  for (const [hz, band] of [[127.7, 0], [330.9, 3], [1008.3, 13], [1762.7, 21], [3543.7, 31]]) {
     const [loud, quiet] = [0.5, 0.02].map((level) => picture(tone(16000, level, 8000, 16000, hz)));
-    const rises = Array.from({ length: 64 }, (_, column) => columnMean(loud, column, 33, 64) - columnMean(loud, column, 0, 31));
+    const rises = Array.from({ length: 32 }, (_, column) => columnMean(loud, column, 100, 147) - columnMean(loud, column, 0, 97));
     assert.equal(rises.indexOf(Math.max(...rises)), band, `${hz} Hz`);
     assert.ok(largestDifference(loud, quiet) < 1e-3, `${hz} Hz: the level does not count`);
+    const loudest = Math.max(...loud);
+    assert.ok(loud.slice(0, 97 * 32).every((value) => Math.abs(value - (loudest - 8)) < 1e-4), `${hz} Hz: the silence`);
   }
-  assert.ok(picture(new Float32Array(16000)).every((value) => Math.abs(value) < 1e-6), 'silence');
-  assert.ok(picture(tone(16000, 0.3, 0, 16000, 1000)).every((value) => Math.abs(value) < 0.02), 'a steady tone');
+  assert.ok(picture(new Float32Array(16000)).every((value) => Math.abs(value - -8) < 1e-6), 'silence');
 });
 
 test('the app and the training side hear the same clips and take the same second of a longer one', (t) => {

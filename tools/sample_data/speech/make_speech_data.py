@@ -21,6 +21,7 @@ import random
 import shutil
 from concurrent.futures import ProcessPoolExecutor
 
+from respellings import respelled
 from synth import SHAPED_FORMANTS, Style, render_clip, require_tools
 
 SEED = 20261213
@@ -41,10 +42,18 @@ VARIANTS = sorted(os.listdir("/usr/lib/x86_64-linux-gnu/espeak-ng-data/voices/!v
 # Voices of the training clips, and of the test clips: no voice, accent or
 # voice variant of one is in the other. flite's kal and festival's kal_diphone
 # are made from one speaker's recordings, so both are test voices.
+# festival's voices of other languages (FOREIGN) read the words as their
+# language spells them (respellings.py): ten more speakers, women and a
+# child among them, where the English voices are five recorded speakers and
+# espeak-ng's formant voices.
+FOREIGN = {"czech_dita": "cs", "czech_krb": "cs", "czech_machac": "cs", "czech_ph": "cs", "hy_fi_mv_diphone": "fi",
+           "suo_fi_lj_diphone": "fi", "lp_diphone": "it", "pc_diphone": "it", "upc_ca_ona_hts": "ca",
+           "msu_ru_nsh_clunits": "ru"}
 TRAIN = {
     "espeak": (["en-us", "en-gb", "en-gb-scotland", "en-gb-x-rp", "en-gb-x-gbclan"], 0.45),
     "flite": (["awb", "rms", "slt"], 0.35),
     "festival": (["cmu_us_slt_arctic_hts", "ked_diphone"], 0.2),
+    "foreign": (sorted(FOREIGN), 0.25),
 }
 TEST = {
     "espeak": (["en-029", "en-gb-x-gbcwmd"], 0.5),
@@ -91,6 +100,8 @@ def random_voice(rng, test, more):
     kinds = list(voices)
     kind = rng.choices(kinds, weights=[voices[k][1] for k in kinds])[0]
     name = rng.choice(voices[kind][0])
+    if kind == "foreign":
+        return ("festival", name)
     if kind != "espeak":
         return (kind, name)
     pitch = MORE_PITCH if more else PITCH
@@ -111,7 +122,9 @@ def voice_of(job):
 def render(job):
     seed, word, target, test, more = job
     rng = random.Random(seed)
-    render_clip(random_voice(rng, test, more), word, target, rng, TEST_STYLE if test else TRAIN_STYLE, length=1.0)
+    voice = random_voice(rng, test, more)
+    text = respelled(word, FOREIGN[voice[1]]) if voice[1] in FOREIGN else word
+    render_clip(voice, text, target, rng, TEST_STYLE if test else TRAIN_STYLE, length=1.0)
 
 
 # How many training clips of each command and of other words have their seeds drawn before the test clips, and

@@ -22,6 +22,7 @@ def require_tools():
     missing = sorted({package for tool, package in TOOLS.items() if shutil.which(tool) is None})
     if missing:
         raise SystemExit("missing %s: apt-get install %s festvox-kallpc16k festvox-kdlpc16k festvox-us-slt-hts"
+                         " (and the voices of other languages that setup.sh installs)"
                          % (" ".join(missing), " ".join(missing)))
 
 
@@ -117,7 +118,8 @@ def speak(voice, text, target):
     elif voice[0] == "flite":
         subprocess.run(["flite", "-voice", voice[1], "-t", text, "-o", target], check=True, stdout=subprocess.DEVNULL)
     else:
-        subprocess.run(["text2wave", "-eval", "(voice_%s)" % voice[1], "-o", target], input=text, text=True,
+        # UTF-8 whatever the locale: the Russian voice reads its words in Cyrillic.
+        subprocess.run(["text2wave", "-eval", "(voice_%s)" % voice[1], "-o", target], input=text, encoding="utf-8",
                        check=True, stdout=subprocess.DEVNULL)
 
 

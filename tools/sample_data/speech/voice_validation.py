@@ -83,7 +83,7 @@ def validate(template, kept_voices, kept_words):
     judged = [out and not more for out, (_, more) in zip(kept, drawn)]
     learnt = [pair for pair, out in zip(files, kept) if not out]
     with tempfile.TemporaryDirectory() as model_path:
-        _, history, feature_model, handle, _, _, _ = build.train_models(learnt, class_names, model_path, None)
+        _, history, feature_model, handle, *_ = build.train_models(learnt, class_names, model_path, None)
     commands = command_names(class_names)
     spoken = [(path, commands.index(class_names[label])) for ((path, label), out, other) in zip(files, judged, unknown)
               if out and not other]

@@ -9,29 +9,41 @@ import numpy as np
 
 SAMPLE_RATE = 16000
 CLIP_SAMPLES = 16000
-IMAGE_SIZE = 64
-# The speech picture: the logarithm of the energy in IMAGE_SIZE mel bands
-# (rows of the picture's second axis) of IMAGE_SIZE frames of the second
-# (its first axis). Frames of 25 ms (a periodic Hann window) and an FFT of
-# 512: at 31.25 Hz a bin, the lowest bands (about 26 Hz apart there) still
-# each take in a bin or two. The step fits exactly IMAGE_SIZE frames into
-# the second, so that the picture needs no resizing.
-MEL_FRAME_LENGTH = 400
-MEL_FFT_LENGTH = 512
-MEL_FRAME_STEP = (CLIP_SAMPLES - MEL_FRAME_LENGTH) // (IMAGE_SIZE - 1)
-MEL_BANDS = IMAGE_SIZE
-# Below 60 Hz there is no voice; above 7.6 kHz a 16 kHz recording's
-# anti-aliasing filter has cut most of what there was.
+# The speech picture is the log-mel spectrogram that the speech embedding
+# network (the speech template's utils/speech_embedding.py) was trained on:
+# the power of frames of MEL_FRAME_LENGTH samples every MEL_FRAME_STEP (10
+# ms), each shaped by a periodic Hann window of MEL_WINDOW_LENGTH samples in
+# its middle, in MEL_BANDS bands on Slaney's mel scale (linear below 1 kHz,
+# logarithmic above) from MEL_LOWEST_HZ to MEL_HIGHEST_HZ, each band a
+# triangle of area one; in decibels of samples on the scale of 16-bit ones,
+# none lower than DECIBEL_RANGE below the picture's loudest, divided by 10
+# with 2 added. A network fed other values than those it learnt from names
+# nothing right, so every constant here is the one it was trained with.
+MEL_FRAME_LENGTH = 512
+MEL_WINDOW_LENGTH = 400
+MEL_FRAME_STEP = 160
+MEL_BANDS = 32
 MEL_LOWEST_HZ = 60.0
-MEL_HIGHEST_HZ = 7600.0
-_MEL_WINDOW = 0.5 - 0.5 * np.cos(2 * np.pi * np.arange(MEL_FRAME_LENGTH) / MEL_FRAME_LENGTH)
-# Added to the bands' energies before their logarithm: with the clip scaled
-# to a peak of 1 a word's loudest band holds an energy of about 500 to 2000,
-# and what lies more than about 60 dB below that all looks alike. Trained
-# without some of the training voices, the network named 0.702 of their
-# commands so, 0.694 with a floor of 0.01 and 0.672 with 0.0001 (runs of
-# one setting differ by up to about 0.04).
-LOG_FLOOR = 0.001
+MEL_HIGHEST_HZ = 3800.0
+POWER_FLOOR = 1e-10
+DECIBEL_RANGE = 80.0
+# The clip is scaled to a peak of half of full scale, so that a loud and a
+# quiet recording of a word make one picture, and has SPEECH_MARGIN samples
+# of silence on each side, so that a word at the very start or end of the
+# second still lies inside some of the network's 0.76 s windows.
+SPEECH_PEAK = 16384.0
+SPEECH_MARGIN = 8000
+SPEECH_FRAMES = (CLIP_SAMPLES + 2 * SPEECH_MARGIN - MEL_FRAME_LENGTH) // MEL_FRAME_STEP + 1
+_WINDOW_START = (MEL_FRAME_LENGTH - MEL_WINDOW_LENGTH) // 2
+_MEL_WINDOW = np.zeros(MEL_FRAME_LENGTH)
+_MEL_WINDOW[_WINDOW_START:_WINDOW_START + MEL_WINDOW_LENGTH] = 0.5 - 0.5 * np.cos(
+    2 * np.pi * np.arange(MEL_WINDOW_LENGTH) / MEL_WINDOW_LENGTH)
+# Slaney's mel scale: 3 mels for every 200 Hz up to 1 kHz, then 27 for
+# every factor of 6.4.
+_LINEAR_HZ_PER_MEL = 200.0 / 3.0
+_LOG_START_HZ = 1000.0
+_LOG_START_MEL = _LOG_START_HZ / _LINEAR_HZ_PER_MEL
+_MELS_PER_LOG = 27.0 / math.log(6.4)
 # The voice profile: the average power spectrum of the clip's sounding frames
 # (32 ms, Hann window, every 16 ms), in decibels, in bands of 62.5 Hz up to
 # 8 kHz, relative to the clip's own average so that the level of a recording
@@ -46,8 +58,8 @@ PROFILE_RANGE_DB = 80.0
 # A recording counts up to its first 20 seconds.
 PROFILE_MAX_SAMPLES = 20 * SAMPLE_RATE
 # Spectrograms are made this many clips at a time: a clip's frames and their
-# spectra take some thirty times the memory of its finished 64 x 64 picture,
-# and a project of thousands of clips must not hold them all.
+# spectra take some ten times the memory of its finished picture, and a
+# project of thousands of clips must not hold them all.
 PICTURES_AT_ONCE = 256
 
 
@@ -86,13 +98,17 @@ def pad_or_cut(samples, length=CLIP_SAMPLES):
 
 
 def hz_to_mel(hz):
-    """Frequencies in Hz on the mel scale, which is close to linear below 1 kHz and to logarithmic above it, as
-    the ear resolves pitch."""
-    return 2595.0 * np.log10(1.0 + np.asarray(hz, dtype=np.float64) / 700.0)
+    """Frequencies in Hz on Slaney's mel scale, which is linear below 1 kHz and logarithmic above it, as the ear
+    resolves pitch."""
+    hz = np.asarray(hz, dtype=np.float64)
+    logarithmic = _LOG_START_MEL + np.log(np.maximum(hz, _LOG_START_HZ) / _LOG_START_HZ) * _MELS_PER_LOG
+    return np.where(hz >= _LOG_START_HZ, logarithmic, hz / _LINEAR_HZ_PER_MEL)
 
 
 def mel_to_hz(mel):
-    return 700.0 * (10.0 ** (np.asarray(mel, dtype=np.float64) / 2595.0) - 1.0)
+    mel = np.asarray(mel, dtype=np.float64)
+    logarithmic = _LOG_START_HZ * np.exp((np.maximum(mel, _LOG_START_MEL) - _LOG_START_MEL) / _MELS_PER_LOG)
+    return np.where(mel >= _LOG_START_MEL, logarithmic, mel * _LINEAR_HZ_PER_MEL)
 
 
 def mel_band_edges():
@@ -102,48 +118,47 @@ def mel_band_edges():
 
 
 def mel_filterbank():
-    """MEL_BANDS x (MEL_FFT_LENGTH / 2 + 1) weights of the FFT's power bins in each band: triangles of height
-    1 on the bins' frequencies (see mel_band_edges)."""
+    """MEL_BANDS x (MEL_FRAME_LENGTH / 2 + 1) weights of the FFT's power bins in each band: triangles on the
+    bins' frequencies (see mel_band_edges), each scaled to an area of one (a peak of 2 / its width in Hz)."""
     edges = mel_band_edges()
-    frequencies = np.arange(MEL_FFT_LENGTH // 2 + 1) * (SAMPLE_RATE / MEL_FFT_LENGTH)
+    frequencies = np.arange(MEL_FRAME_LENGTH // 2 + 1) * (SAMPLE_RATE / MEL_FRAME_LENGTH)
     rising = (frequencies[None, :] - edges[:-2, None]) / (edges[1:-1, None] - edges[:-2, None])
     falling = (edges[2:, None] - frequencies[None, :]) / (edges[2:, None] - edges[1:-1, None])
-    return np.maximum(0.0, np.minimum(rising, falling))
+    return np.maximum(0.0, np.minimum(rising, falling)) * (2.0 / (edges[2:] - edges[:-2]))[:, None]
 
 
 def spectrogram_images(clips, at_once=PICTURES_AT_ONCE):
-    """The 64 x 64 x 1 pictures of one second each of `clips`, time along the first axis and mel bands from low
-    to high along the second: the natural logarithm of each band's energy (see MEL_FRAME_LENGTH and LOG_FLOOR)
-    in each frame of the second scaled to a peak of 1, less the band's mean over the second. The peak scaling
-    makes a loud and a quiet recording of a word one picture; taking away each band's mean takes away much of
-    what a voice and a room colour every sound with, which stays the same all through a word, and keeps how the
-    word moves through the bands. Computed in double precision, as the app does.
+    """The SPEECH_FRAMES x MEL_BANDS x 1 pictures of one second each of `clips` (see MEL_FRAME_LENGTH and
+    SPEECH_PEAK), time along the first axis and mel bands from low to high along the second. Computed in double
+    precision, as the app does.
 
     `clips` may be any iterable, a generator too: it is read `at_once` clips at a time, so that only the
     finished pictures of all the clips are held at once."""
     bank = mel_filterbank().T
-    frame_index = np.arange(MEL_FRAME_LENGTH)[None, :] + MEL_FRAME_STEP * np.arange(IMAGE_SIZE)[:, None]
+    frame_index = np.arange(MEL_FRAME_LENGTH)[None, :] + MEL_FRAME_STEP * np.arange(SPEECH_FRAMES)[:, None]
     finished, batch = [], []
 
     def make_pictures():
-        frames = np.stack(batch)[:, frame_index].astype(np.float64) * _MEL_WINDOW
-        power = np.square(np.abs(np.fft.rfft(frames, n=MEL_FFT_LENGTH, axis=2)))
-        pictures = np.log(power @ bank + LOG_FLOOR)
-        finished.append((pictures - pictures.mean(axis=1, keepdims=True)).astype(np.float32)[..., np.newaxis])
+        frames = np.stack(batch)[:, frame_index] * _MEL_WINDOW
+        power = np.square(np.abs(np.fft.rfft(frames, axis=2)))
+        decibels = 10.0 * np.log10(np.maximum(power @ bank, POWER_FLOOR))
+        loudest = decibels.max(axis=(1, 2), keepdims=True)
+        pictures = np.maximum(decibels, loudest - DECIBEL_RANGE) / 10.0 + 2.0
+        finished.append(pictures.astype(np.float32)[..., np.newaxis])
         batch.clear()
 
     for samples in clips:
-        clip = pad_or_cut(samples)
+        clip = pad_or_cut(samples).astype(np.float64)
         peak = float(np.max(np.abs(clip)))
         if peak > 0:
-            clip = clip / np.float32(peak)
-        batch.append(clip)
+            clip = clip * (SPEECH_PEAK / peak)
+        batch.append(np.pad(clip, SPEECH_MARGIN))
         if len(batch) == at_once:
             make_pictures()
     if batch:
         make_pictures()
     if not finished:
-        return np.zeros((0, IMAGE_SIZE, IMAGE_SIZE, 1), dtype=np.float32)
+        return np.zeros((0, SPEECH_FRAMES, MEL_BANDS, 1), dtype=np.float32)
     return finished[0] if len(finished) == 1 else np.concatenate(finished)
 
 

@@ -1,8 +1,9 @@
-// Runs the speech models off the page's thread: the spectrogram network that
-// turns a clip into 128 features, and the engine that scores them. The
-// network runs on TensorFlow.js's WebAssembly back end, which took a twentieth
-// of the time of its JavaScript one (20 against 350 ms a clip); the
-// WebAssembly files are built into the app, so that it works offline.
+// Runs the speech models off the page's thread: the speech network that turns
+// a clip's spectrogram into 128 features (the speech embedding network, then
+// the layers the build trained), and the engine that scores them. The network
+// runs on TensorFlow.js's WebAssembly back end, which took a twentieth of the
+// time of its JavaScript one; the WebAssembly files are built into the app,
+// so that it works offline.
 import * as tf from '@tensorflow/tfjs-core';
 import { setWasmPaths } from '@tensorflow/tfjs-backend-wasm';
 import { loadLayersModel } from '@tensorflow/tfjs-layers';
