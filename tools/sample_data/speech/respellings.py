@@ -2,22 +2,44 @@
 language writes its sounds, so that these voices speak the English words with their speakers' accents, as people
 for whom the commands are foreign words say them."""
 
-# The sounds of each word in a Latin spelling in which j is the y of "yes" (Czech and Finnish read it so).
-LATIN = {
-    "yes": "jes", "no": "nou", "up": "ap", "down": "daun", "left": "left", "right": "rajt", "go": "gou",
-    "stop": "stop", "bed": "bed", "bird": "berd", "cat": "ket", "dog": "dog", "happy": "hepi", "house": "haus",
-    "tree": "tri", "wow": "uau", "one": "uan", "two": "tu", "three": "sri", "four": "for", "five": "fajv",
-    "six": "siks", "seven": "seven", "eight": "ejt", "nine": "najn", "zero": "ziro", "on": "on", "off": "of",
-    "fight": "fajt", "top": "top", "learn": "lern", "follow": "folou",
+# The sounds of each word in a Latin spelling in which j is the y of "yes" (Czech and Finnish read it so), and in
+# Russian letters.
+SOUNDS = {
+    "yes": ("jes", "йес"),
+    "no": ("nou", "ноу"),
+    "up": ("ap", "ап"),
+    "down": ("daun", "даун"),
+    "left": ("left", "лефт"),
+    "right": ("rajt", "райт"),
+    "go": ("gou", "гоу"),
+    "stop": ("stop", "стоп"),
+    "bed": ("bed", "бед"),
+    "bird": ("berd", "бёрд"),
+    "cat": ("ket", "кэт"),
+    "dog": ("dog", "дог"),
+    "happy": ("hepi", "хэпи"),
+    "house": ("haus", "хаус"),
+    "tree": ("tri", "три"),
+    "wow": ("uau", "уау"),
+    "one": ("uan", "уан"),
+    "two": ("tu", "ту"),
+    "three": ("sri", "сри"),
+    "four": ("for", "фо"),
+    "five": ("fajv", "файв"),
+    "six": ("siks", "сикс"),
+    "seven": ("seven", "сэвэн"),
+    "eight": ("ejt", "эйт"),
+    "nine": ("najn", "найн"),
+    "zero": ("ziro", "зиро"),
+    "on": ("on", "он"),
+    "off": ("of", "оф"),
+    "fight": ("fajt", "файт"),
+    "top": ("top", "топ"),
+    "learn": ("lern", "лёрн"),
+    "follow": ("folou", "фолоу"),
 }
-# The same sounds in Russian letters.
-CYRILLIC = {
-    "yes": "йес", "no": "ноу", "up": "ап", "down": "даун", "left": "лефт", "right": "райт", "go": "гоу",
-    "stop": "стоп", "bed": "бед", "bird": "бёрд", "cat": "кэт", "dog": "дог", "happy": "хэпи", "house": "хаус",
-    "tree": "три", "wow": "уау", "one": "уан", "two": "ту", "three": "сри", "four": "фо", "five": "файв",
-    "six": "сикс", "seven": "сэвэн", "eight": "эйт", "nine": "найн", "zero": "зиро", "on": "он", "off": "оф",
-    "fight": "файт", "top": "топ", "learn": "лёрн", "follow": "фолоу",
-}
+LATIN = {word: latin for word, (latin, _) in SOUNDS.items()}
+CYRILLIC = {word: cyrillic for word, (_, cyrillic) in SOUNDS.items()}
 # Italian and Catalan read j otherwise: i is their y of "yes".
 SPELLINGS = {
     "cs": LATIN,
