@@ -27,10 +27,16 @@ def _operations(path):
     """The network's operations in order, each as (name, input tensors' values where they are constants (else
     None), input shapes, output shape); the interpreter runs without its CPU delegate, which would fold the
     operations into one."""
+    import warnings
+
     import tensorflow as tf
 
-    interpreter = tf.lite.Interpreter(
-        model_path=path, experimental_op_resolver_type=tf.lite.experimental.OpResolverType.BUILTIN_WITHOUT_DEFAULT_DELEGATES)
+    # The interpreter warns that a later TensorFlow than the one requirements.txt pins will move it elsewhere.
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", UserWarning)
+        interpreter = tf.lite.Interpreter(
+            model_path=path,
+            experimental_op_resolver_type=tf.lite.experimental.OpResolverType.BUILTIN_WITHOUT_DEFAULT_DELEGATES)
     interpreter.allocate_tensors()
     details = {tensor["index"]: tensor for tensor in interpreter.get_tensor_details()}
     variable = {tensor["index"] for tensor in interpreter.get_input_details()}
