@@ -34,8 +34,8 @@ TRAIN_SHARE = 0.9
 # run, so that a build can be repeated.
 SEED = 1337
 # The features the engine learns from: a layer of this many on the mean and
-# the largest value of each of the embeddings' 96 numbers over the second,
-# wherever in it the word lies.
+# the largest value over the second of what the head's convolutions make of
+# the embeddings, wherever in the second the word lies.
 FEATURES = 128
 # Settings are compared on four sets of training voices kept out of training:
 # the mean share of their commands named right, and of their other words
@@ -61,7 +61,7 @@ FEATURES = 128
 FEATURE_PERCENTILE = 99
 FEATURE_INTERVALS = 41
 MODEL_INFO = "model_info.json"
-# Where the build keeps the pictures of the training and test clips while it works on them.
+# Where the build keeps the embeddings of the training and test clips while it works on them.
 PICTURE_FOLDER = "cache"
 PICTURE_SHAPE = (SPEECH_FRAMES, MEL_BANDS, 1)
 EMBEDDINGS_SHAPE = (embedding_count(SPEECH_FRAMES), EMBEDDING_SIZE)
@@ -70,23 +70,39 @@ QNET_REPORT = "Q-Net (Speech commands classification)"
 
 
 def head_layers(classes_num):
-    """The layers that learn, on the embeddings of a second: the mean and the largest value of each number,
-    standardised over the batch, FEATURES features, and a soft-max head. The features are dropped at random
-    while the head learns, so that it leans on many of them rather than a few that happen to part the training
-    voices. Trained without some of the training voices, the network named 0.793 of their commands so, 0.782
-    with half of the standardised values and of the features dropped."""
+    """The layers that learn, on the embeddings of a second, as (those over the embeddings in time order, the two
+    poolings over time and their join, those after): two convolutions over three embeddings each (0.24 s), the
+    mean and the largest value of each of their outputs over the second, standardised over the batch, FEATURES
+    features, and a soft-max head. The features are dropped at random while the head learns, so that it leans on
+    many of them rather than a few that happen to part the training voices.
+
+    Trained without some of the training voices, the network named 0.814 of their commands so and gave no
+    command for 0.565 of their other words; with one convolution 0.810 and 0.542 (over five embeddings: 0.804
+    and 0.562); without any, the mean and largest of the embeddings themselves, 0.793 and 0.446; without any and
+    with half of the standardised values and of the features dropped, 0.782 and 0.417."""
     layers = tf_keras.layers
-    return [layers.GlobalAveragePooling1D(), layers.GlobalMaxPooling1D(), layers.Concatenate(),
-            layers.BatchNormalization(),
-            layers.Dense(FEATURES, activation="relu", kernel_initializer="glorot_uniform"), layers.Dropout(0.3),
-            layers.Dense(classes_num, kernel_initializer="glorot_uniform"), layers.Activation("softmax")]
+    over_time = [layers.Conv1D(96, 3, activation="relu"), layers.Conv1D(96, 3, activation="relu")]
+    pooling = (layers.GlobalAveragePooling1D(), layers.GlobalMaxPooling1D(), layers.Concatenate())
+    after = [layers.BatchNormalization(),
+             layers.Dense(FEATURES, activation="relu", kernel_initializer="glorot_uniform"), layers.Dropout(0.3),
+             layers.Dense(classes_num, kernel_initializer="glorot_uniform"), layers.Activation("softmax")]
+    return over_time, pooling, after
+
+
+def flat(head):
+    """The head's layers in the order the network holds them."""
+    over_time, pooling, after = head
+    return [*over_time, *pooling, *after]
 
 
 def on_embeddings(embeddings, head):
     """The head's output for `embeddings` (a tensor: seconds x embeddings x EMBEDDING_SIZE)."""
-    mean, largest, joined, *rest = head
-    output = joined([mean(embeddings), largest(embeddings)])
-    for layer in rest:
+    over_time, (mean, largest, joined), after = head
+    output = embeddings
+    for layer in over_time:
+        output = layer(output)
+    output = joined([mean(output), largest(output)])
+    for layer in after:
         output = layer(output)
     return output
 
@@ -108,7 +124,9 @@ def whole_network(embedding, head, classes_num):
     layers = head_layers(classes_num)
     whole = tf_keras.Model(embedding.inputs, on_embeddings(embedding.output, layers))
     trained = [layer for layer in head.layers if not isinstance(layer, tf_keras.layers.InputLayer)]
-    for copy, layer in zip(layers, trained):
+    for copy, layer in zip(flat(layers), trained, strict=True):
+        if type(copy) is not type(layer):
+            raise RuntimeError("the speech network's head is laid out otherwise than it was trained")
         copy.set_weights(layer.get_weights())
     return whole
 
