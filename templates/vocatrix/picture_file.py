@@ -7,7 +7,8 @@ import tempfile
 
 import numpy as np
 
-# Pictures predicted or written together: 16 MB of 64 x 64 pictures.
+# Pictures or embeddings predicted or written together: some 25 MB of the speech build's 197 x 32 pictures, 6 MB
+# of their embeddings.
 CHUNK = 1024
 
 
