@@ -33,10 +33,21 @@ TRAIN_SHARE = 0.9
 # The split and the network's starting weights are drawn the same on every
 # run, so that a build can be repeated.
 SEED = 1337
-# The features the engine learns from: a layer of this many on the mean and
-# the largest value over the second of what the head's convolutions make of
-# the embeddings, wherever in the second the word lies.
-FEATURES = 128
+# The head is trained HEADS times side by side on the same embeddings, each
+# from its own starting weights and order of batches. The engine learns from
+# the features of all of them, FEATURES each: a layer of this many on the mean
+# and the largest value over the second of what a head's convolutions make of
+# the embeddings, wherever in the second the word lies. One head alone leans
+# on what happens to part the training voices, and each on something else;
+# side by side they name new voices' words better (see head_layers).
+HEADS = 8
+FEATURES = 16
+# Other words (UNKNOWN_CLASS) count this much of a command in the heads' loss:
+# heads that learnt them at full weight gave no command for more commands of
+# new voices (four heads of 32 features: 0.837 of the kept-out voices'
+# commands named right and 0.629 of their other words given no command,
+# against 0.851 and 0.619 at half weight).
+UNKNOWN_WEIGHT = 0.5
 # Settings are compared on four sets of training voices kept out of training:
 # the mean share of their commands named right, and of their other words
 # given no command, by voice_validation.py --splits A,B,C,D (one set alone
@@ -70,16 +81,19 @@ QNET_REPORT = "Q-Net (Speech commands classification)"
 
 
 def head_layers(classes_num):
-    """The layers that learn, on the embeddings of a second, as (those over the embeddings in time order, the two
-    poolings over time and their join, those after): two convolutions over three embeddings each (0.24 s), the
-    mean and the largest value of each of their outputs over the second, standardised over the batch, FEATURES
-    features, and a soft-max head. The features are dropped at random while the head learns, so that it leans on
-    many of them rather than a few that happen to part the training voices.
+    """The layers of one head, which learn on the embeddings of a second, as (those over the embeddings in time
+    order, the two poolings over time and their join, those after): two convolutions over three embeddings each
+    (0.24 s), the mean and the largest value of each of their outputs over the second, standardised over the
+    batch, FEATURES features, and a soft-max head. The features are dropped at random while the head learns, so
+    that it leans on many of them rather than a few that happen to part the training voices.
 
-    Trained without some of the training voices, the network named 0.814 of their commands so and gave no
-    command for 0.565 of their other words; with one convolution 0.810 and 0.542 (over five embeddings: 0.804
-    and 0.562); without any, the mean and largest of the embeddings themselves, 0.793 and 0.446; without any and
-    with half of the standardised values and of the features dropped, 0.782 and 0.417."""
+    Trained without some of the training voices, HEADS heads of FEATURES named 0.857 and 0.864 of their commands
+    and gave no command for 0.639 and 0.615 of their other words (two seeds); four heads of 32 features 0.851 and
+    0.861, 0.619 and 0.556; one head of 128 features (then the features of the network), its other words at full
+    weight, 0.814, 0.794 and 0.821, 0.565, 0.527 and 0.451 (three seeds); one head with one convolution 0.810 and
+    0.542, over five embeddings 0.804 and 0.562; without any, the mean and largest of the embeddings themselves,
+    0.793 and 0.446; without any and with half of the standardised values and of the features dropped, 0.782 and
+    0.417."""
     layers = tf_keras.layers
     over_time = [layers.Conv1D(96, 3, activation="relu"), layers.Conv1D(96, 3, activation="relu")]
     pooling = (layers.GlobalAveragePooling1D(), layers.GlobalMaxPooling1D(), layers.Concatenate())
@@ -96,47 +110,79 @@ def flat(head):
 
 
 def on_embeddings(embeddings, head):
-    """The head's output for `embeddings` (a tensor: seconds x embeddings x EMBEDDING_SIZE)."""
+    """The head's features and soft-max for `embeddings` (a tensor: seconds x embeddings x EMBEDDING_SIZE); the
+    features are those of the layer before its dense soft-max, as partial_network takes them."""
     over_time, (mean, largest, joined), after = head
     output = embeddings
     for layer in over_time:
         output = layer(output)
     output = joined([mean(output), largest(output)])
+    features = None
     for layer in after:
         output = layer(output)
-    return output
+        if layer is after[-3]:
+            features = output
+    return features, output
+
+
+def side_by_side(outputs, layer):
+    """`outputs` joined by `layer` (a Keras layer class), or the one output alone."""
+    return layer()(outputs) if len(outputs) > 1 else outputs[0]
 
 
 def create_model(classes_num):
-    """The embedding network, which learns nothing, and the head network, which learns from the embeddings of
+    """The embedding network, which learns nothing, and HEADS head networks, which learn from the embeddings of
     the training clips, computed once."""
     picture = tf_keras.layers.Input(shape=PICTURE_SHAPE)
     embedding = tf_keras.Model(picture, tf_keras.layers.Reshape(EMBEDDINGS_SHAPE)(speech_embedding(picture)))
+    heads = []
+    for _ in range(HEADS):
+        embeddings = tf_keras.layers.Input(shape=EMBEDDINGS_SHAPE)
+        _, output = on_embeddings(embeddings, head_layers(classes_num))
+        heads.append(compile_classifier(tf_keras.Model(embeddings, output), class_indices=True))
+    return embedding, heads
+
+
+def on_heads(heads):
+    """The networks on the embeddings that the trained `heads` make together: (every head's features side by
+    side, the mean of their soft-maxes)."""
     embeddings = tf_keras.layers.Input(shape=EMBEDDINGS_SHAPE)
-    head = compile_classifier(tf_keras.Model(embeddings, on_embeddings(embeddings, head_layers(classes_num))),
-                              class_indices=True)
-    return embedding, head
+    features = side_by_side([partial_network(head)(embeddings) for head in heads], tf_keras.layers.Concatenate)
+    mean = side_by_side([head(embeddings) for head in heads], tf_keras.layers.Average)
+    return tf_keras.Model(embeddings, features), tf_keras.Model(embeddings, mean)
 
 
-def whole_network(embedding, head, classes_num):
-    """The speech network the app runs, from the picture to the soft-max: the trained head's layers (copies,
-    with its weights) on the embedding network's."""
-    layers = head_layers(classes_num)
-    whole = tf_keras.Model(embedding.inputs, on_embeddings(embedding.output, layers))
-    trained = [layer for layer in head.layers if not isinstance(layer, tf_keras.layers.InputLayer)]
-    for copy, layer in zip(flat(layers), trained, strict=True):
-        if type(copy) is not type(layer):
-            raise RuntimeError("the speech network's head is laid out otherwise than it was trained")
-        copy.set_weights(layer.get_weights())
-    return whole
+def app_networks(embedding, heads, classes_num):
+    """The speech networks the app runs, from the picture, as (features, soft-max) networks: copies of the
+    trained heads' layers, with their weights, on the embedding network's."""
+    features, outputs = [], []
+    for head in heads:
+        layers = head_layers(classes_num)
+        feature, output = on_embeddings(embedding.output, layers)
+        trained = [layer for layer in head.layers if not isinstance(layer, tf_keras.layers.InputLayer)]
+        for copy, layer in zip(flat(layers), trained, strict=True):
+            if type(copy) is not type(layer):
+                raise RuntimeError("the speech network's head is laid out otherwise than it was trained")
+            copy.set_weights(layer.get_weights())
+        features.append(feature)
+        outputs.append(output)
+    return (tf_keras.Model(embedding.inputs, side_by_side(features, tf_keras.layers.Concatenate)),
+            tf_keras.Model(embedding.inputs, side_by_side(outputs, tf_keras.layers.Average)))
+
+
+def example_weights(labels, class_names):
+    """How much each example counts in the heads' loss: UNKNOWN_WEIGHT for those of UNKNOWN_CLASS, else 1."""
+    unknown = class_names.index(UNKNOWN_CLASS) if UNKNOWN_CLASS in class_names else -1
+    return np.where(np.asarray(labels) == unknown, UNKNOWN_WEIGHT, 1.0).astype(np.float32)
 
 
 class ShuffledBatches(tf_keras.utils.Sequence):
-    """The training examples (an array or a PictureFile) in batches, shuffled every epoch."""
+    """The training examples (an array or a PictureFile) in batches with their labels and weights, shuffled every
+    epoch."""
 
-    def __init__(self, examples, labels, batch_size, rng):
+    def __init__(self, examples, labels, weights, batch_size, rng):
         super().__init__()
-        self.examples, self.labels, self.batch_size, self.rng = examples, labels, batch_size, rng
+        self.examples, self.labels, self.weights, self.batch_size, self.rng = examples, labels, weights, batch_size, rng
         self.order = rng.permutation(len(examples))
 
     def __len__(self):
@@ -144,7 +190,7 @@ class ShuffledBatches(tf_keras.utils.Sequence):
 
     def __getitem__(self, index):
         chosen = np.sort(self.order[index * self.batch_size:(index + 1) * self.batch_size])
-        return self.examples[chosen], self.labels[chosen]
+        return self.examples[chosen], self.labels[chosen], self.weights[chosen]
 
     def on_epoch_end(self):
         self.order = self.rng.permutation(len(self.examples))
@@ -215,14 +261,23 @@ def report_test_clips(feature_model, handle, test_files, class_names):
                                                                                rejected / len(others)))
 
 
-def write_reports(head, history, class_names, handle, ys, datasets):
+def mean_history(histories):
+    """The heads' Keras histories as one, for the report: each epoch's mean over the heads that trained it."""
+    return {key: [float(np.mean([history[key][epoch] for history in histories if epoch < len(history[key])]))
+                  for epoch in range(max(len(history[key]) for history in histories))]
+            for key in histories[0]}
+
+
+def write_reports(heads, histories, class_names, handle, ys, datasets):
     """`datasets`: (name, embeddings as parts (see picture_file.predicted), labels) of each set to report."""
     if config.with_keras_report:
         from utils.report_utils import create_keras_report
 
-        keras_sets = [(name, list(labels), [int(p) for p in np.argmax(predicted(head, parts), axis=1)])
+        _, together = on_heads(heads)
+        keras_sets = [(name, list(labels), [int(p) for p in np.argmax(predicted(together, parts), axis=1)])
                       for name, parts, labels in datasets]
-        print("Save %s" % create_keras_report(KERAS_REPORT, head, history, keras_sets, class_names))
+        print("Save %s" % create_keras_report(KERAS_REPORT, together, mean_history(histories), keras_sets,
+                                              class_names))
     if config.with_qnet_report:
         write_engine_report(QNET_REPORT, handle, class_names, ys)
 
@@ -231,9 +286,10 @@ def train_models(files, class_names, model_path, engine_log, embeddings=None):
     """Trains the speech network on `files` ((file, class index) pairs; TRAIN_SHARE of them, drawn by SEED, to
     learn from, the rest to judge each epoch by), saves it and its feature network in `model_path` and trains
     the engine on the features of every recording (its progress to `engine_log`, or none). The training clips'
-    embeddings go to the PictureFile `embeddings` (None: kept in memory). Returns the head network, its Keras
-    history, the feature network, the engine's handle, the embeddings (as parts, see picture_file.predicted),
-    labels and engine targets of the recordings, the head's feature network and the features' scale."""
+    embeddings go to the PictureFile `embeddings` (None: kept in memory). Returns the head networks, their Keras
+    histories (dictionaries), the feature network, the engine's handle, the embeddings (as parts, see
+    picture_file.predicted), labels and engine targets of the recordings, the embedding network, the heads'
+    feature network and the features' scale."""
     files = list(files)
     random.Random(SEED).shuffle(files)
     cut = int(len(files) * TRAIN_SHARE)
@@ -241,26 +297,33 @@ def train_models(files, class_names, model_path, engine_log, embeddings=None):
     print("Validation set size", len(files) - cut)
     classes_num = len(class_names)
 
-    embedding, head = create_model(classes_num)
+    embedding, heads = create_model(classes_num)
     say("computing the speech embeddings of %d recordings" % len(files))
     train_embeddings, train_labels = embedded(files[:cut], embedding, embeddings)
     validation_embeddings, validation_labels = embedded(files[cut:], embedding)
-    say("training the speech network: %d classes, %d epochs" % (classes_num, config.keras_epochs))
-    batches = ShuffledBatches(train_embeddings, train_labels, max(config.batch_size, 1), np.random.default_rng(SEED))
-    history = fit_classifier(head, batches, (validation_embeddings, validation_labels), config.keras_epochs,
-                             "speech network")
+    weights = example_weights(train_labels, class_names)
+    validation = (validation_embeddings, validation_labels, example_weights(validation_labels, class_names))
+    histories = []
+    for number, head in enumerate(heads, 1):
+        say("training the speech network's head %d of %d: %d classes, %d epochs"
+            % (number, len(heads), classes_num, config.keras_epochs))
+        batches = ShuffledBatches(train_embeddings, train_labels, weights, max(config.batch_size, 1),
+                                  np.random.default_rng(SEED + number - 1))
+        histories.append(fit_classifier(head, batches, validation, config.keras_epochs,
+                                        "speech network head %d" % number).history)
 
     # Every training recording, the validation part included, as the app hears it.
     heard = [(train_embeddings, None), (validation_embeddings, None)]
     labels = np.concatenate([train_labels, validation_labels])
-    head_features = partial_network(head)
+    head_features, _ = on_heads(heads)
     scale = feature_scale(predicted(head_features, heard))
-    feature_model = scaled_features(save_networks(whole_network(embedding, head, classes_num), model_path), scale)
+    features, whole = app_networks(embedding, heads, classes_num)
+    feature_model = scaled_features(save_networks(whole, model_path, features), scale)
     save_h5(feature_model, os.path.join(model_path, FEATURE_MODEL))
 
     xs, ys = features_and_targets(engine_features(head_features, heard, scale), labels, classes_num)
     handle = train_engine(xs, ys, classes_num, config.qnet_epochs, engine_log, intervals=FEATURE_INTERVALS)
-    return head, history, feature_model, handle, heard, labels, ys, embedding, head_features, scale
+    return heads, histories, feature_model, handle, heard, labels, ys, embedding, head_features, scale
 
 
 def main():
@@ -280,7 +343,7 @@ def build(class_names, test_files, training_embeddings, test_embeddings):
     """Trains and saves the models and writes the reports, keeping the embeddings of the training and test clips
     in the two PictureFiles."""
     classes_num = len(class_names)
-    head, history, feature_model, handle, heard, labels, ys, embedding, head_features, scale = train_models(
+    heads, histories, feature_model, handle, heard, labels, ys, embedding, head_features, scale = train_models(
         sound_files(config.train_path, class_names), class_names, config.model_path,
         QNET_LOG if config.with_qnet_report else None, training_embeddings)
 
@@ -303,7 +366,7 @@ def build(class_names, test_files, training_embeddings, test_embeddings):
     elif os.path.exists(TEST_TABLE):
         # An earlier run's table must not pass for this model's test.
         os.remove(TEST_TABLE)
-    write_reports(head, history.history, class_names, handle, ys, datasets)
+    write_reports(heads, histories, class_names, handle, ys, datasets)
 
 
 if __name__ == "__main__":

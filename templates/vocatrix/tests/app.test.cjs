@@ -28,12 +28,12 @@ const { classes: ENGINE_CLASSES } = JSON.parse(fs.readFileSync(path.join(TEMPLAT
 const UNKNOWN = '_unknown_';
 const CLASS_NAMES = ENGINE_CLASSES.filter((name) => name !== UNKNOWN);
 const NOTHING = 'no command heard';
-// The build names 160 of the 200 test clips of the commands right and
-// names no command for 24 of the 50 test clips of other words (words and
+// The build names 164 of the 200 test clips of the commands right and
+// names no command for 27 of the 50 test clips of other words (words and
 // voices of no training clip; model/training.log); the app must name each
 // clip as the build does.
-const LEAST_ACCURACY = 0.78;
-const LEAST_REJECTED = 0.4;
+const LEAST_ACCURACY = 0.8;
+const LEAST_REJECTED = 0.45;
 
 const serveTrainedApp = () => serveTemplateApp(TEMPLATE);
 

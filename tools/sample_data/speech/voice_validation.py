@@ -83,13 +83,13 @@ def validate(template, kept_voices, kept_words):
     judged = [out and not more for out, (_, more) in zip(kept, drawn)]
     learnt = [pair for pair, out in zip(files, kept) if not out]
     with tempfile.TemporaryDirectory() as model_path:
-        _, history, feature_model, handle, *_ = build.train_models(learnt, class_names, model_path, None)
+        _, histories, feature_model, handle, *_ = build.train_models(learnt, class_names, model_path, None)
     commands = command_names(class_names)
     spoken = [(path, commands.index(class_names[label])) for ((path, label), out, other) in zip(files, judged, unknown)
               if out and not other]
     answers = speech_answers(feature_model, handle, [path for path, _ in spoken], class_names)
     result = {"right": sum(1 for got, (_, label) in zip(answers, spoken) if got == label), "commands": len(spoken),
-              "nothing": answers.count(None), "epochs": len(history.history["loss"])}
+              "nothing": answers.count(None), "epochs": [len(history["loss"]) for history in histories]}
     for name, chosen in (("voices", lambda path: word_of(path) not in kept_words),
                          ("words", lambda path: word_of(path) in kept_words)):
         others = [path for (path, _), out, other in zip(files, judged, unknown) if out and other and chosen(path)]
@@ -105,7 +105,7 @@ def print_result(result):
         if result["others_" + name]:
             print("other words of the kept-out %s: %d of %d given no command"
                   % (name, result["rejected_" + name], result["others_" + name]))
-    print("network: %d epochs" % result["epochs"])
+    print("network heads: %s epochs" % ", ".join(map(str, result["epochs"])))
 
 
 def rejected_share(result):

@@ -76,10 +76,10 @@ def partial_network(model):
     return tf_keras.Model(inputs=model.inputs, outputs=model.layers[-3].output)
 
 
-def save_networks(model, folder):
-    """Replaces `folder` with one that holds the partial network (keras_model.h5) and the whole network
-    (keras_model_with_dense.h5); returns the partial network."""
-    partial = partial_network(model)
+def save_networks(model, folder, partial=None):
+    """Replaces `folder` with one that holds the partial network (keras_model.h5: `partial`, by default the
+    model up to its features) and the whole network (keras_model_with_dense.h5); returns the partial network."""
+    partial = partial_network(model) if partial is None else partial
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
     save_h5(partial, os.path.join(folder, "keras_model.h5"))
