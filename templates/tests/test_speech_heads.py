@@ -26,14 +26,15 @@ from utils.networks import partial_network
 build.seed_training()
 embedding, heads = build.create_model(%(classes)d)
 rng = np.random.default_rng(1)
-# Batch statistics of their own in every head, as trained heads have: copies that took another head's, or none,
-# would give other values.
+# Standardisation scales and shifts of their own in every head, as trained heads have (they all start alike):
+# copies that took another head's, or none, would give other values.
+standardising = 0
 for head in heads:
     for layer in head.layers:
-        if type(layer).__name__ == "BatchNormalization":
-            gamma, beta, mean, variance = layer.get_weights()
-            layer.set_weights([gamma * rng.uniform(0.5, 2.0, gamma.shape), rng.normal(size=beta.shape),
-                               rng.normal(size=mean.shape), variance * rng.uniform(0.5, 2.0, variance.shape)])
+        if type(layer).__name__ == "LayerNormalization":
+            gamma, beta = layer.get_weights()
+            layer.set_weights([gamma * rng.uniform(0.5, 2.0, gamma.shape), rng.normal(size=beta.shape)])
+            standardising += 1
 pictures = (rng.normal(size=(6,) + build.PICTURE_SHAPE) + 2).astype("float32")
 embeddings = embedding.predict(pictures, verbose=0)
 learnt_from, _ = build.on_heads(heads)
@@ -42,6 +43,7 @@ each = [partial_network(head).predict(embeddings, verbose=0) for head in heads]
 mean = np.mean([head.predict(embeddings, verbose=0) for head in heads], axis=0)
 print("RESULT " + json.dumps({
     "heads": len(heads),
+    "standardising": standardising,
     "features": list(features.output_shape[1:]),
     "per_head": build.FEATURES,
     "app_against_engine": float(np.abs(features.predict(pictures, verbose=0)
@@ -68,6 +70,7 @@ def checked():
 
 def test_the_apps_features_are_those_the_engine_learnt_from(checked):
     assert checked["heads"] > 1
+    assert checked["standardising"] == checked["heads"]
     assert checked["features"] == [checked["heads"] * checked["per_head"]]
     assert checked["app_against_engine"] < 1e-4
     assert checked["side_by_side"] < 1e-5

@@ -84,20 +84,26 @@ def head_layers(classes_num):
     """The layers of one head, which learn on the embeddings of a second, as (those over the embeddings in time
     order, the two poolings over time and their join, those after): two convolutions over three embeddings each
     (0.24 s), the mean and the largest value of each of their outputs over the second, standardised over the
-    batch, FEATURES features, and a soft-max head. The features are dropped at random while the head learns, so
-    that it leans on many of them rather than a few that happen to part the training voices.
+    clip's own values, FEATURES features, and a soft-max head. The features are dropped at random while the head
+    learns, so that it leans on many of them rather than a few that happen to part the training voices.
 
-    Trained without some of the training voices, HEADS heads of FEATURES named 0.857 and 0.864 of their commands
-    and gave no command for 0.639 and 0.615 of their other words (two seeds); four heads of 32 features 0.851 and
-    0.861, 0.619 and 0.556; one head of 128 features (then the features of the network), its other words at full
-    weight, 0.814, 0.794 and 0.821, 0.565, 0.527 and 0.451 (three seeds); one head with one convolution 0.810 and
-    0.542, over five embeddings 0.804 and 0.562; without any, the mean and largest of the embeddings themselves,
-    0.793 and 0.446; without any and with half of the standardised values and of the features dropped, 0.782 and
-    0.417."""
+    The standardisation is each clip's own, as in layer normalisation. Standardised over the batch, with the means
+    and variances that the network keeps for clips heard one at a time, a head's validation loss leapt from epoch to
+    epoch (0.90, 1.44, 0.75 on the same clips), as those kept statistics lagged behind what the convolutions learnt,
+    and the heads stopped where the leaps left them. Trained without some of the training voices, HEADS heads of
+    FEATURES standardised clip by clip named 0.868 and 0.871 of their commands and gave no command for 0.640 and
+    0.617 of their other words (two seeds); standardised over the batch 0.857 and 0.864, 0.639 and 0.615, and with
+    kept statistics that follow the batches faster (momentum 0.9) 0.849 and 0.616; sixteen heads of 8 features,
+    which take twice as long to learn, 0.873 and 0.628. Earlier, all standardised over the batch: four heads of 32
+    features 0.851 and 0.861, 0.619 and 0.556; one head of 128 features (then the features of the network), its
+    other words at full weight, 0.814, 0.794 and 0.821, 0.565, 0.527 and 0.451 (three seeds); one head with one
+    convolution 0.810 and 0.542, over five embeddings 0.804 and 0.562; without any, the mean and largest of the
+    embeddings themselves, 0.793 and 0.446; without any and with half of the standardised values and of the features
+    dropped, 0.782 and 0.417."""
     layers = tf_keras.layers
     over_time = [layers.Conv1D(96, 3, activation="relu"), layers.Conv1D(96, 3, activation="relu")]
     pooling = (layers.GlobalAveragePooling1D(), layers.GlobalMaxPooling1D(), layers.Concatenate())
-    after = [layers.BatchNormalization(),
+    after = [layers.LayerNormalization(),
              layers.Dense(FEATURES, activation="relu", kernel_initializer="glorot_uniform"), layers.Dropout(0.3),
              layers.Dense(classes_num, kernel_initializer="glorot_uniform"), layers.Activation("softmax")]
     return over_time, pooling, after
