@@ -28,8 +28,8 @@ const { classes: ENGINE_CLASSES } = JSON.parse(fs.readFileSync(path.join(TEMPLAT
 const UNKNOWN = '_unknown_';
 const CLASS_NAMES = ENGINE_CLASSES.filter((name) => name !== UNKNOWN);
 const NOTHING = 'no command heard';
-// The build names 164 of the 200 test clips of the commands right and
-// names no command for 27 of the 50 test clips of other words (words and
+// The build names 165 of the 200 test clips of the commands right and
+// names no command for 33 of the 50 test clips of other words (words and
 // voices of no training clip; model/training.log); the app must name each
 // clip as the build does.
 const LEAST_ACCURACY = 0.8;
